@@ -36,6 +36,7 @@ public:
         }
     }
 
+    decltype(auto) operator[](auto index) { return (**this)[index]; }
     operator T&() { return **this; }
     explicit operator bool() requires(std::is_class_v<T>) { return static_cast<bool>(**this); }
 
