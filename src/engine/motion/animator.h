@@ -44,7 +44,7 @@ private:
     void onDisable() override;
     void begin(std::size_t state);
     void pose();
-    /// False when an event has switched the animator off or played another state.
+    /// False when an event has held the animator, switched it off or played another state.
     bool raiseEvents();
     Object& target(const std::string& path) const;
 

@@ -42,7 +42,7 @@ public:
     // Family
 
     /// The top objects of a scene are children of its root, which has no parent.
-    Handle<Object> parent() const { return parent_; }
+    Handle<Object> parent() const;
     void setParent(Object& parent, Keep keep = Keep::World);
     /// Among widgets, the last child is drawn on top.
     void moveToLastSibling();
@@ -92,6 +92,16 @@ public:
         return found;
     }
 
+    /// Visits every component of this type; `visit` must not add any.
+    template <class T, class Visit>
+    void forEach(Visit visit) const {
+        for (Component* component : components_) {
+            if (auto* match = dynamic_cast<T*>(component)) {
+                visit(*match);
+            }
+        }
+    }
+
     std::vector<Handle<Component>> components() const;
 
     // Placement. Angles are Euler degrees, applied about z, then x, then y.
@@ -109,6 +119,7 @@ public:
 
     Vec3 position() const;
     void setPosition(Vec3 world);
+    Vec3 angles() const;
     void setAngles(Vec3 worldDegrees);
     Space localSpace() const;
     Space worldSpace() const;
@@ -125,7 +136,7 @@ private:
     std::unique_ptr<Object> leaveParent();
     void dismantle();
     void retireTree();
-    void placeInParent(const Space& world);
+    void placeInParent(const Space& world, Vec3 worldDegrees);
 
     std::string name_;
     std::string tag_;

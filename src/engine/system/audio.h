@@ -7,8 +7,9 @@
 
 namespace zestivo {
 
-/// Plays sounds for an object, and falls silent when it is disabled. What counts as playing follows the
-/// engine's real-time clock and not the device, so a run is the same with and without sound.
+/// Plays sounds for an object. When it is disabled its clip stops and its one-shots ring out. What counts as
+/// playing follows the engine's real-time clock and not the device, so a run is the same with and without
+/// sound.
 class AudioSource final : public Component {
 public:
     explicit AudioSource(Sound initialClip = {}) : clip(initialClip) {}
@@ -37,11 +38,15 @@ private:
         int id = 0;
         Sound sound;
         double begunAt = 0;
+
+        bool isWithinItsLength() const;
     };
 
     void onEnable() override;
     void onDisable() override;
     bool isSounding() const;
+    bool canPlay() const;
+    void stopClip();
 
     Voice voice_;
     std::vector<Voice> oneShots_;

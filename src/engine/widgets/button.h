@@ -33,6 +33,7 @@ protected:
 
 private:
     void setHeld(bool held);
+    bool isReachedAt(Vec2 screenPoint) const;
 
     bool interactable_ = true;
     bool held_ = false;
