@@ -1,6 +1,8 @@
 # shellcheck shell=bash
 # What the audio scripts beside this file share. Sourcing it makes a scratch folder, $work.
 export LC_ALL=C
+# The build runs many bakes at once, and sox's idle threads would spin on the other cores.
+export OMP_NUM_THREADS=1
 rate=44100
 soundfont=${SOUNDFONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 work=$(mktemp -d)
@@ -42,15 +44,16 @@ setting() {
 # perform SCORE.abc OUT.wav: plays a score on the soundfont, and leaves its MIDI in $work/score.mid.
 perform() {
     local report
-    # abc2midi exits with 0 after a bar of the wrong length, so its complaints are read instead.
+    # abc2midi exits with 0 after a wrong bar or voices of unequal length, so its report is read.
     report=$(abc2midi "$1" -o "$work/score.mid")
     if grep -E 'Error|Warning' <<<"$report" >&2; then
         fail "$1: abc2midi found faults"
     fi
     [[ -f $soundfont ]] || fail "$soundfont is missing: install timgm6mb-soundfont or set SOUNDFONT"
-    fluidsynth -niq -f /dev/null -r $rate -g 0.3 -O float -T wav -F "$2" \
-        -o synth.reverb.room-size=0.5 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.6 \
-        -o synth.chorus.active=0 -o synth.lock-memory=0 "$soundfont" "$work/score.mid"
+    fluidsynth -niq -f /dev/null -r $rate -g 0.3 -O float -T wav -F "$work/dry.wav" -R 0 -C 0 \
+        -o synth.lock-memory=0 "$soundfont" "$work/score.mid"
+    # The soundfont sends next to nothing to fluidsynth's reverb, so the room is added here.
+    sox "$work/dry.wav" "$2" pad 0 1 reverb 40 60 70 100 12 -3
 }
 
 # fold_tail IN.wav SECONDS OUT.wav: cuts at SECONDS and lays what rings on past the cut over the
