@@ -6,8 +6,6 @@
 
 namespace zestivo {
 
-inline constexpr const char* kStartScene = "-StartScene";
-
 /// What one scene leaves for the loading screen and for the scene that follows it.
 struct SceneRequest {
     /// The loading screen loads this when it is shown.
