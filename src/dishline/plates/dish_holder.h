@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/templates.h"
+
+namespace zestivo {
+
+/// Anything that a dish is built on: a plate or a tray. The dish is its object's only child. Stations find
+/// holders by the tag of their course: `findAllTagged<DishHolder>(tags::kMainPlate)`.
+class DishHolder : public Component {
+public:
+    /// The ids of what has gone into the dish, which the customer compares with the order.
+    std::vector<int> deliveryItemsContent;
+    /// The dish is on its way to a customer or the bin, and takes neither taps nor anything more.
+    bool delivered = false;
+
+    // Only trays change these.
+
+    /// Baked, though perhaps still in its oven.
+    bool isMealCooked = false;
+    /// Baked and back on the counter.
+    bool isMealReady = false;
+    bool isMealOutOfOven = true;
+
+    int restaurant() const { return restaurant_; }
+
+    /// Empty while the holder is.
+    Handle<Object> dish() const { return object().child(0); }
+    /// Such as "MD1"; empty without a dish.
+    std::string_view dishCode() const;
+    /// Whether there is a dish whose name contains this, such as "M" or "D1".
+    bool dishHas(std::string_view part) const;
+
+    /// Puts a copy of the template in place of the dish, if there is one, and makes it bounce.
+    Object& replaceDish(const Template& next);
+    /// The same with one of this restaurant's dishes, by name.
+    Object& replaceDish(std::string_view name);
+    /// Adds an ingredient's id and shows the dish that this makes: `addIngredient(kMainDressing1Id, "MD1")`.
+    Object& addIngredient(int ingredientId, std::string_view dishName);
+
+protected:
+    explicit DishHolder(int restaurant) : restaurant_(restaurant) {}
+
+private:
+    int restaurant_;
+};
+
+} // namespace zestivo
