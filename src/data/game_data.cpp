@@ -22,6 +22,9 @@ constexpr BaseTimes kBaseTimes[] = {
     {.restaurant = kPizzaRestaurant, .dish = 7, .sideOrder = 8, .drink = 5},
     {.restaurant = kBurgerRestaurant, .dish = 8, .sideOrder = 8, .drink = 5},
     {.restaurant = kIndianRestaurant, .dish = 8, .sideOrder = 8, .drink = 5},
+    // Two kitchens that the campaign does not visit.
+    {.restaurant = 1, .dish = 7, .sideOrder = 8, .drink = 5},
+    {.restaurant = 7, .dish = 8, .sideOrder = 6, .drink = 5},
 };
 
 float breakfastPriceOf(int ingredientId) {

@@ -7,7 +7,6 @@ namespace zestivo {
 
 /// One restaurant's level data, by level. The lists that end in 2 are for a level that has been won before.
 struct PlistDataVariables {
-    std::string version;
     std::vector<std::string> plistTargets;
     std::vector<std::string> plistTargets2;
     std::vector<std::vector<int>> plistTargetAmount;
