@@ -1,0 +1,99 @@
+#include <cmath>
+#include <limits>
+
+#include "data/shared_preferences.h"
+#include "engine/system/preferences.h"
+#include "support/engine_test.h"
+
+namespace zestivo {
+namespace {
+
+using namespace SharedPreferences;
+using Keys = EngineTest;
+
+TEST_F(Keys, KeepTheTextsOfTheSaveFormat) {
+    const std::pair<KeyName, std::string_view> cases[] = {
+        {restaurantAndLevels(8, 19).name, "r8l19"},
+        {isMedalCollected[100].name, "m100"},
+        {mainIngredientsMaxCounts(0, 3).name, "r0mainIng4"},
+        {NewSideOrderMaxCounts(2, 0).name, "r2sideOrder_new"},
+        {drinksMaxCounts(5, 2).name, "r5drink3"},
+        {CookingTimeUpgrade(0, 1).name, "r0dish2"},
+        {CookingTimeUpgrade(1, 2).name, "r1item3"},
+        {CookingTimeUpgrade(1, 3).name, "r1dish4"},
+        {EnabledItemsOnRestaurant(4, 0).name, "r4Dressing1Enabled"},
+        {TutLevelScreen[24].name, "TutLevelScreen24"},
+        {TutLevelScreen[25].name, "TutLevelScreen26"},
+        {DidAppStoreAchiveUnlock[24].name, "AppstoreAchi25"},
+        {HighestLevelUnlocked.name, "HighestUnlockedLevel"},
+        {FirstTimePlay.name, "1stTimePlay"},
+        {isFirstFirstSideOrderServed.name, "isFirstSideOrderServed"},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_EQ(std::string_view(name), text);
+    }
+}
+
+TEST_F(Keys, ReadANumberThatMakesNoSenseAsTheDefault) {
+    struct Case {
+        IntKey key;
+        int stored;
+        int read;
+    };
+    const Case cases[] = {
+        {SelectedRestaurant, 8, 8},
+        {SelectedRestaurant, 7, 5},
+        {SelectedRestaurant, -1, 5},
+        {SelectedLevel, 129, 129},
+        {SelectedLevel, 130, 0},
+        {restaurantAndLevels(5, 0), -1, -1},
+        {restaurantAndLevels(5, 0), 4, 0},
+        {mainIngredientsMaxCounts(2, 0), 4, 1},
+        {coinsCount, -5, 0},
+        {coinsCount, std::numeric_limits<int>::max(), 0},
+    };
+    for (const auto& [key, stored, read] : cases) {
+        preferences::setInt(key.name, stored);
+        EXPECT_EQ(key.get(), read) << std::string_view(key.name) << " holding " << stored;
+    }
+}
+
+TEST_F(Keys, AdmitOnlyTheLevelsOfTheSelectedRestaurant) {
+    SelectedRestaurant.set(kFishRestaurant);
+    SelectedLevelOrg.set(10);
+    EXPECT_EQ(SelectedLevelOrg.get(), 10);
+    SelectedRestaurant.set(kBreakfastRestaurant);
+    EXPECT_EQ(SelectedLevelOrg.get(), 0);
+}
+
+TEST_F(Keys, ReadTheWrongKindOfValueAsTheDefault) {
+    preferences::setText(UnlockedStoves.name, "4");
+    preferences::setInt(FirstTimePlay.name, 0);
+    preferences::setFloat(musicVolumn.name, std::nanf(""));
+    EXPECT_EQ(UnlockedStoves.get(), 2);
+    EXPECT_TRUE(FirstTimePlay.get());
+    EXPECT_EQ(musicVolumn.get(), 1);
+}
+
+TEST_F(Keys, StopABalanceAtBothEnds) {
+    coinsCount.set(5);
+    EXPECT_EQ(coinsCount.add(-10), 0);
+    coinsCount.set(5);
+    coinsCount.add(std::numeric_limits<int>::max());
+    EXPECT_EQ(coinsCount.get(), kHighestCount);
+}
+
+TEST_F(Keys, TellAnUnwrittenFlagFromAFalseOne) {
+    EXPECT_FALSE(RateUs.isStoredFalse());
+    EXPECT_TRUE(RateUs.get(true));
+    RateUs.set(false);
+    EXPECT_TRUE(RateUs.isStoredFalse());
+    EXPECT_FALSE(RateUs.get(true));
+
+    EXPECT_TRUE(RateUs.setOnce());
+    EXPECT_FALSE(RateUs.setOnce());
+    EXPECT_EQ(preferences::getText("RateUs"), "true");
+}
+
+} // namespace
+} // namespace zestivo
