@@ -1,0 +1,32 @@
+#include "services/outside/outside.h"
+
+#include <optional>
+
+#include "engine/core/run_local.h"
+#include "services/stand_ins/event_file.h"
+#include "services/stand_ins/house_ads.h"
+
+namespace zestivo {
+namespace {
+
+RunLocal<std::optional<OutsideServices>> ofThisRun;
+
+OutsideServices localStandIns() {
+    return {
+        .engineAds = std::make_shared<HouseEngineAds>(),
+        .adNetwork = std::make_shared<HouseAdNetwork>(),
+        .events = std::make_shared<EventFile>(),
+    };
+}
+
+} // namespace
+
+OutsideServices& outside() {
+    std::optional<OutsideServices>& services = *ofThisRun;
+    if (!services) {
+        services = localStandIns();
+    }
+    return *services;
+}
+
+} // namespace zestivo

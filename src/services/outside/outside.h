@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace zestivo {
+
+class AdNetwork;
+class EngineAdService;
+class EventLog;
+
+/// The services beyond the game. Every run begins with the local stand-ins; a port to a phone, or a test,
+/// puts its own in their place before the first scene loads.
+struct OutsideServices {
+    std::shared_ptr<EngineAdService> engineAds;
+    std::shared_ptr<AdNetwork> adNetwork;
+    std::shared_ptr<EventLog> events;
+};
+
+OutsideServices& outside();
+
+} // namespace zestivo
