@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace zestivo {
+
+/// The money that floats up from a customer: its object's world text grows, rises, fades and is destroyed.
+class TextMeshController final : public Component {
+public:
+    /// Set it before the first frame.
+    std::string myText;
+
+private:
+    void onFirstFrame() override;
+    Routine floatAway();
+};
+
+} // namespace zestivo
