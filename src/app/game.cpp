@@ -1,0 +1,33 @@
+#include "app/game.h"
+
+#include "data/settings.h"
+#include "engine/scene/scenes.h"
+#include "scenes/catalogue.h"
+
+namespace zestivo {
+
+Game::Game(const Machine& machine, std::uint64_t seed)
+    : store_(machine.device.dataFolder()),
+      engine_({.assets = machine.assets,
+               .speaker = machine.speaker,
+               .store = store_,
+               .network = machine.network,
+               .device = machine.device},
+              seed) {
+    registerGame();
+    loadScene(kFirstScene);
+}
+
+void applySettings(const std::string& file, const std::filesystem::path& dataFolder) {
+    const std::filesystem::path usual = dataFolder / "settings.json";
+    std::error_code ignored;
+    if (!file.empty()) {
+        useSettings(loadSettings(file));
+    } else if (std::filesystem::exists(usual, ignored)) {
+        useSettings(loadSettings(usual));
+    } else {
+        useSettings({});
+    }
+}
+
+} // namespace zestivo

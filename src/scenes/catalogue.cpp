@@ -1,0 +1,13 @@
+#include "scenes/catalogue.h"
+
+#include "engine/scene/scenes.h"
+#include "scenes/scene_basics.h"
+
+namespace zestivo {
+
+void registerGame() {
+    registerCommonAssets();
+    registerScene(std::string(kFirstScene), addSceneBasics);
+}
+
+} // namespace zestivo
