@@ -1,3 +1,6 @@
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <cmath>
 #include <limits>
 
@@ -73,6 +76,19 @@ TEST_F(Keys, ReadTheWrongKindOfValueAsTheDefault) {
     EXPECT_EQ(UnlockedStoves.get(), 2);
     EXPECT_TRUE(FirstTimePlay.get());
     EXPECT_EQ(musicVolumn.get(), 1);
+}
+
+TEST_F(Keys, ReportABadValueOnceAndAMissingOneNever) {
+    const auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_st>(10);
+    const auto usualLogger = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", lines));
+    preferences::setInt(diamondsCount.name, -1);
+    for (int frame = 0; frame < 3; ++frame) {
+        diamondsCount.get();
+        coinsCount.get();
+    }
+    spdlog::set_default_logger(usualLogger);
+    EXPECT_EQ(lines->last_raw().size(), 1U);
 }
 
 TEST_F(Keys, StopABalanceAtBothEnds) {
