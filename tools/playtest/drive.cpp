@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "playtest/scene_tree.h"
 
@@ -29,10 +30,15 @@ struct Call {
         return parse<Number>(rest);
     }
 
-    Vec2 point() const {
+    std::pair<std::string, std::string> twoWords() const {
         const std::size_t space = std::min(rest.find(' '), rest.size());
         const std::size_t second = std::min(rest.find_first_not_of(' ', space), rest.size());
-        return {parse<float>(rest.substr(0, space)), parse<float>(rest.substr(second))};
+        return {rest.substr(0, space), rest.substr(second)};
+    }
+
+    Vec2 point() const {
+        const auto [x, y] = twoWords();
+        return {parse<float>(x), parse<float>(y)};
     }
 
     template <class Number>
@@ -79,6 +85,11 @@ void step(const Call& call) {
     call.run.step(frames);
 }
 
+void storeNumber(const Call& call) {
+    const auto [key, value] = call.twoWords();
+    preferences::setInt(key, Call::parse<int>(value));
+}
+
 constexpr Command kCommands[] = {
     {"step", "N", step},
     {"down", "X Y", [](const Call& call) { call.run.down(call.point()); }},
@@ -90,6 +101,8 @@ constexpr Command kCommands[] = {
     {"press", "END/OF/PATH", [](const Call& call) { call.run.pressWhenReady(call.rest); }},
     {"tree", "", [](const Call& call) { call.answer.update(sceneTree()); }},
     {"get", "KEY", [](const Call& call) { call.answer["value"] = storedValue(call.rest); }},
+    {"set", "KEY INTEGER", storeNumber},
+    {"scene", "NAME", [](const Call& call) { loadScene(call.rest); }},
     {"shot", "FILE", [](const Call& call) { call.run.shot(call.rest); }},
     {"background", "", [](const Call& call) { call.run.background(); }},
     {"foreground", "", [](const Call& call) { call.run.foreground(); }},
@@ -139,7 +152,10 @@ VerbAction declareDrive(CLI::App& commandLine) {
     }
     commandLine.footer(help);
 
-    return [](const RunOptions& options) {
+    return [](RunOptions options) {
+        // Today, so that a time server agrees; always its noon, so that a run can be repeated.
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        options.date = options.date.value_or(today + std::chrono::hours(12));
         GameRun run(options);
         const bool allDone = drive(run, std::cin, std::cout);
         if (run.isRunning()) {

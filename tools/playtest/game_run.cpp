@@ -20,6 +20,7 @@ namespace {
 
 /// Rounded up, so that sixty of them make a whole second.
 constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / GameRun::kFramesPerSecond + 1};
+constexpr auto kDefaultDate = std::chrono::sys_days(std::chrono::year(2025) / 6 / 2) + std::chrono::hours(12);
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * GameRun::kFramesPerSecond));
@@ -65,7 +66,7 @@ struct GameRun::Running {
 GameRun::GameRun(RunOptions options) : options_(std::move(options)), lasting_(std::make_unique<Lasting>()) {
     device_.folder = options_.dataFolder.empty() ? lasting_->temporaryFolder.emplace().path()
                                                  : std::filesystem::absolute(options_.dataFolder);
-    setDate(options_.date);
+    setDate(options_.date.value_or(kDefaultDate));
     start();
 }
 

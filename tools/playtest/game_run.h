@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,8 @@ struct RunOptions {
     std::string dataFolder;
     std::string settingsFile;
     std::uint64_t seed = 1;
-    /// Where the clock starts, in UTC, which is also the local time.
-    std::chrono::sys_seconds date =
-        std::chrono::sys_days(std::chrono::year(2025) / 6 / 2) + std::chrono::hours(12);
+    /// Where the clock starts, in UTC, which is also the local time; by default at noon on 2 June 2025.
+    std::optional<std::chrono::sys_seconds> date;
     bool verbose = false;
 };
 
