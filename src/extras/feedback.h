@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/system/audio.h"
+
+// How the drinks, side orders and dressings answer the player. A scene may leave any of their parts unset.
+
+namespace zestivo {
+
+/// A shake of the head: the press was noticed, but there is nothing to do.
+void shrug(Object& station);
+/// Tips a bottle or rattles a cooker that has just been used.
+void jiggle(Object& station);
+
+void setShown(Handle<Object> part, bool shown);
+/// Plays the source's clip from its start, cutting off the last play.
+void replay(Handle<AudioSource> source);
+/// Keeps the source's clip looping, or silent.
+void setLooping(Handle<AudioSource> source, bool looping);
+
+} // namespace zestivo
