@@ -31,14 +31,10 @@ using enum DressingBottleRules::Stage;
 using enum DressingBottleRules::Lesson;
 
 constexpr DressingBottleRules kBottles[] = {
-    {.restaurant = 0},
-    {.restaurant = 1, .mainDish = Baked, .entree = Baked},
-    {.restaurant = 2},
-    {.restaurant = 3, .mainDish = Raw, .entree = Baked, .lesson = PizzaToppings},
-    {.restaurant = 4},
-    {.restaurant = 5, .dressingOf = breakfastDressing, .lesson = BreakfastWalkThrough},
-    {.restaurant = 6},
-    {.restaurant = 7},
+    {.restaurant = 0}, {.restaurant = 1, .mainDish = Baked, .entree = Baked},
+    {.restaurant = 2}, {.restaurant = 3, .mainDish = Raw, .entree = Baked, .lesson = PizzaToppings},
+    {.restaurant = 4}, {.restaurant = 5, .dressingOf = breakfastDressing, .lesson = BreakfastWalkThrough},
+    {.restaurant = 6}, {.restaurant = 7},
     {.restaurant = 8},
 };
 

@@ -10,8 +10,8 @@ namespace zestivo {
 
 struct DressingPieceRules;
 
-/// A helping of dressing in the player's hand, a child of its bottle. When it is let go it dresses the nearest
-/// dish within reach, if that can take it, and is gone either way.
+/// A helping of dressing in the player's hand, a child of its bottle. When it is let go it dresses the
+/// nearest dish within reach, if that can take it, and is gone either way.
 class DressingPiece : public Component {
 public:
     explicit DressingPiece(int restaurant);

@@ -4,6 +4,7 @@
 
 #include "data/restaurants.h"
 #include "engine/input/collider.h"
+#include "level/serving/timer_ring.h"
 #include "scenes/kit/widgets.h"
 
 namespace zestivo {
@@ -65,6 +66,13 @@ Image& addTimerRing(const Kitchen& kitchen, std::string name, Vec2 at, Color col
     fill.fillStyle = FillStyle::Radial;
     fill.setFill(0);
     return fill;
+}
+
+TimerRing addProgressRing(const Kitchen& kitchen, std::string name, Vec2 at) {
+    Image& fill = addTimerRing(kitchen, std::move(name), at, look::kGreen);
+    Object& ring = *fill.object().parent();
+    ring.setActive(true);
+    return {fill, ring.find("Outline")};
 }
 
 ParticleStyle steam() {

@@ -13,6 +13,7 @@ namespace zestivo {
 
 class Image;
 class MainGameController;
+class TimerRing;
 
 /// A kitchen while it is being built.
 struct Kitchen {
@@ -52,6 +53,9 @@ AudioSource& addSound(Object& object, std::string_view path);
 /// A hidden timer ring under "Timers": the object `name` with the children "Outline", the dial, and "Fill".
 /// Returns the fill.
 Image& addTimerRing(const Kitchen& kitchen, std::string name, Vec2 at, Color color);
+
+/// A green ring that is shown and hidden by the station that it times.
+TimerRing addProgressRing(const Kitchen& kitchen, std::string name, Vec2 at);
 
 ParticleStyle steam();
 ParticleStyle smoke();
