@@ -1,33 +1,28 @@
 #pragma once
 
 #include "data/game_data.h"
-#include "engine/scene/component.h"
+#include "level/serving/timer_ring.h"
 
 namespace zestivo {
 
-class Image;
-
 /// A ring that fills while a bought freeze lasts. Enabling the component starts it; it hides when it is full
-/// or disabled. It works without its pictures too.
+/// or disabled.
 class CountdownRing : public Component {
 public:
-    Handle<Image> TimerImage;
-    Handle<Object> Outline;
-    bool isTimerCompleted = false;
+    TimerRing ring;
 
-    void ResetTimerValues();
+    bool isTimerCompleted() const { return ring.isFull(); }
+    void ResetTimerValues() { ring.reset(); }
 
 protected:
     explicit CountdownRing(float seconds) : seconds_(seconds) {}
 
 private:
     void onEnable() override { ResetTimerValues(); }
-    void onFrame() override;
-    void onDisable() override { show(false); }
-    void show(bool shown);
+    void onFrame() override { ring.advance(seconds_); }
+    void onDisable() override { ring.hide(); }
 
     float seconds_;
-    float fill_ = 0;
 };
 
 /// For the stopped level clock.

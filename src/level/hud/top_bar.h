@@ -58,6 +58,7 @@ private:
     void onFrame() override;
     void showProhibition();
     void showCustomersLeft();
+    void warnOfLastSeconds();
     void showProgress();
     void glideBar();
     std::optional<Progress> progress() const;
@@ -66,6 +67,7 @@ private:
     std::optional<int> shownCustomers_;
     /// The fill that the bar is gliding to.
     float goal_ = 0;
+    RoutineHandle settling_;
 };
 
 } // namespace zestivo

@@ -12,7 +12,6 @@ public:
 
     /// Shown once the game has stopped behind the offer.
     Handle<Object> BlackBg;
-    Handle<Object> buygemspopup;
 
     void onOkBtn();
     void onCloseBtn();
