@@ -7,6 +7,9 @@ namespace zestivo {
 class AdNetwork;
 class EngineAdService;
 class EventLog;
+class NotificationService;
+class ScoreService;
+class SocialNetwork;
 
 /// The services beyond the game. Every run begins with the local stand-ins; a port to a phone, or a test,
 /// puts its own in their place before the first scene loads.
@@ -14,6 +17,9 @@ struct OutsideServices {
     std::shared_ptr<EngineAdService> engineAds;
     std::shared_ptr<AdNetwork> adNetwork;
     std::shared_ptr<EventLog> events;
+    std::shared_ptr<SocialNetwork> social;
+    std::shared_ptr<ScoreService> scores;
+    std::shared_ptr<NotificationService> notifications;
 };
 
 OutsideServices& outside();

@@ -1,11 +1,12 @@
 #include "services/stand_ins/house_ads.h"
 
 #include "services/stand_ins/house_clip.h"
+#include "services/stand_ins/service_screen.h"
 
 namespace zestivo {
 
 bool HouseEngineAds::hasVideo(std::string_view) const {
-    return started_ && HouseClip::canPlay();
+    return started_ && ServiceScreen::canOpen(HouseClip::kTemplate);
 }
 
 void HouseEngineAds::show(std::string_view placement, std::function<void(VideoResult)> onEnd) {
@@ -13,11 +14,13 @@ void HouseEngineAds::show(std::string_view placement, std::function<void(VideoRe
         onEnd(VideoResult::Failed);
         return;
     }
-    HouseClip::play([onEnd](bool watched) { onEnd(watched ? VideoResult::Finished : VideoResult::Skipped); });
+    ServiceScreen::open(HouseClip::kTemplate, [onEnd](bool watched) {
+        onEnd(watched ? VideoResult::Finished : VideoResult::Skipped);
+    });
 }
 
 bool HouseAdNetwork::hasVideo() const {
-    return loaded_ && HouseClip::canPlay();
+    return loaded_ && ServiceScreen::canOpen(HouseClip::kTemplate);
 }
 
 void HouseAdNetwork::loadVideo() {
@@ -31,7 +34,7 @@ void HouseAdNetwork::showVideo() {
         return;
     }
     loaded_ = false;
-    HouseClip::play([this](bool watched) {
+    ServiceScreen::open(HouseClip::kTemplate, [this](bool watched) {
         if (watched) {
             report(kApproved);
         }

@@ -1,49 +1,47 @@
 #include "services/stand_ins/house_clip.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/audio/audio_controller.h"
-#include "engine/core/clock.h"
-#include "engine/scene/scenes.h"
-#include "engine/widgets/widget.h"
+#include "engine/scene/search.h"
+#include "services/stand_ins/service_screen.h"
 
 namespace zestivo {
 
-bool HouseClip::canPlay() {
-    const std::vector<std::string> templates = templatePaths();
-    return !playing_ && std::ranges::find(templates, kTemplate) != templates.end();
-}
-
-void HouseClip::play(OnEnd onEnd) {
-    loadTemplate(kTemplate).create(sceneRoot(), [&](Object& clip) { clip.get<HouseClip>()->onEnd_ = onEnd; });
-}
-
-void HouseClip::onWake() {
-    playing_ = *this;
+void HouseClip::onEnable() {
+    time_.hold();
+    hushTheGame();
     start(run());
 }
 
+/// The jingle comes through the game's own listener, so the game is silenced source by source instead.
+void HouseClip::hushTheGame() {
+    for (const Handle<Object>& other : allActiveObjects()) {
+        other->forEach<AudioSource>([this](AudioSource& source) {
+            if (source.isPlaying()) {
+                hushed_.push_back({source, source.volume()});
+                source.setVolume(0);
+            }
+        });
+    }
+    listenerVolumeFound_ = listenerVolume();
+    AudioController::restoreListenerVolume();
+}
+
 Routine HouseClip::run() {
-    for (float seconds = 0; seconds < kSeconds; seconds += frameSeconds(Clock::Real)) {
-        co_await nextFrame();
+    if (jingle) {
+        AudioController::PlayEffect(*jingle);
     }
-    end(true);
+    co_await waitRealSeconds(kSeconds);
+    object().get<ServiceScreen>()->answer(true);
 }
 
-void HouseClip::skip() {
-    end(false);
-}
-
-void HouseClip::onDestroy() {
-    end(false);
-}
-
-void HouseClip::end(bool watched) {
-    if (const OnEnd onEnd = std::exchange(onEnd_, {})) {
-        object().destroy();
-        onEnd(watched);
+void HouseClip::onDisable() {
+    for (const HushedSource& hushed : std::exchange(hushed_, {})) {
+        if (hushed.source) {
+            hushed.source->setVolume(hushed.volume);
+        }
     }
+    setListenerVolume(listenerVolumeFound_);
+    time_.release();
 }
 
 } // namespace zestivo

@@ -1,44 +1,35 @@
 #pragma once
 
-#include <functional>
+#include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/system/assets.h"
+#include "engine/system/audio.h"
+#include "services/time_hold.h"
 
 namespace zestivo {
 
-class AudioSource;
-class Image;
-class Text;
-
-/// The game's own advert, which stands in for both ad services' videos. It runs in real time.
+/// Runs the game's own advert, which stands in for both ad services' videos, and answers its ServiceScreen
+/// with a yes at the end. Like a real video it stops the game and has the speaker to itself.
 class HouseClip final : public Component {
 public:
     static constexpr const char* kTemplate = "HouseClip";
     static constexpr float kSeconds = 5;
 
-    using OnEnd = std::function<void(bool watched)>;
-
     Handle<AudioSource> jingle;
-    Handle<Image> progress;
-    Handle<Text> countdown;
-
-    /// There is a clip to show, and it is not already on the screen.
-    static bool canPlay();
-    /// Calls `onEnd` exactly once, even if the clip is cut short by a change of scene.
-    static void play(OnEnd onEnd);
-
-    void skip();
 
 private:
-    void onWake() override;
-    void onDestroy() override;
+    struct HushedSource {
+        Handle<AudioSource> source;
+        float volume;
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+    void hushTheGame();
     Routine run();
-    void end(bool watched);
 
-    static inline Published<HouseClip> playing_;
-
-    OnEnd onEnd_;
+    TimeHold time_;
+    std::vector<HushedSource> hushed_;
+    float listenerVolumeFound_ = 1;
 };
 
 } // namespace zestivo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace zestivo {
+
+/// Adds "ProfilePopup", hidden, in which the player logs in and out and shares the game.
+Object& addProfilePopup(Object& parent);
+/// The stand-in for the social network's own login screen.
+void buildSignInDialog(Object& root, Object& canvas);
+
+} // namespace zestivo
