@@ -3,11 +3,13 @@
 #include "engine/scene/scenes.h"
 #include "scenes/loading_screen.h"
 #include "scenes/scene_basics.h"
+#include "scenes/services/service_objects.h"
 
 namespace zestivo {
 
 void registerGame() {
     registerCommonAssets();
+    registerServiceTemplates();
     registerLoadingScreen();
     registerScene(std::string(kFirstScene), addSceneBasics);
 }

@@ -1,7 +1,10 @@
 #include "scenes/services/service_objects.h"
 
 #include "common/popups/popup.h"
+#include "data/shared_preferences.h"
 #include "engine/scene/templates.h"
+#include "progression/lives/init_script.h"
+#include "progression/time/date_text.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/services/house_clip_screen.h"
 #include "scenes/services/profile_popup.h"
@@ -35,13 +38,15 @@ Builder destroyedWhenClosed(void (*buildPopup)(Object& root)) {
 }
 
 void addAdManager(Object& root) {
-    root.addChild("AdsMonatization").add<AdsMonetization>();
+    root.addChild("AdsMonatization").add<AdsMonetization>().addLife = [] { InitScript::AddLife(1); };
 }
 
 void addNotifications(Object& root) {
     Object& object = root.addChild("Notifications");
-    object.add<LifeNotification>();
-    object.add<MyLocalNotifications>();
+    object.add<LifeNotification>().hasLivesHolder = [] { return static_cast<bool>(InitScript::Instance); };
+    object.add<MyLocalNotifications>().nextRewardDate = [] {
+        return parseDateText(SharedPreferences::DateForNextReward.get());
+    };
 }
 
 void addRatingHolder(Object& root) {

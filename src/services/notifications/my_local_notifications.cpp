@@ -86,9 +86,7 @@ void MyLocalNotifications::onAppPause(bool) {
 
 void MyLocalNotifications::SetDailyRewardNotif() const {
     const std::chrono::local_seconds now = localNow();
-    // Without a date the reward lies in the past, for which nothing is scheduled.
-    const std::chrono::local_seconds due =
-        (nextRewardDate ? nextRewardDate() : std::nullopt).value_or(std::chrono::local_seconds());
+    const std::chrono::local_seconds due = nextRewardDate();
     logInfo("Current day is :{}", dayOfMonth(now));
     logInfo("Next reward day is : {}", dayOfMonth(due));
 
@@ -112,7 +110,7 @@ void MyLocalNotifications::schedule(std::chrono::seconds delay, std::string mess
 }
 
 void LifeNotification::onAppPause(bool paused) {
-    if (paused && hasLivesHolder && hasLivesHolder()) {
+    if (paused && hasLivesHolder()) {
         MyLocalNotifications::SetNotif();
     }
 }

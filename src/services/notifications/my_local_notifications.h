@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -15,8 +14,8 @@ class MyLocalNotifications final : public Component {
 public:
     static inline Published<MyLocalNotifications> instance;
 
-    /// When the next daily reward is due, if that is known.
-    std::function<std::optional<std::chrono::local_seconds>()> nextRewardDate;
+    /// When the next daily reward is due; long ago if that is not known.
+    std::function<std::chrono::local_seconds()> nextRewardDate;
 
     /// Cancels every notification and schedules the daily reminder again. Safe without a copy.
     static void SetNotif();

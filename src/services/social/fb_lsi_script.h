@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "services/borrowed_time.h"
 #include "services/outside/social_network.h"
-#include "services/time_hold.h"
 
 namespace zestivo {
 
@@ -41,7 +41,7 @@ private:
     void DisplayProfilePic(const SocialAnswer& result);
     void redrawMenu() const;
 
-    TimeHold time_;
+    BorrowedTime time_;
     /// A login pays once, however often the network answers it.
     bool loginUnanswered_ = false;
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/system/audio.h"
-#include "services/time_hold.h"
+#include "services/borrowed_time.h"
 
 namespace zestivo {
 
@@ -27,7 +27,7 @@ private:
     void hushTheGame();
     Routine run();
 
-    TimeHold time_;
+    BorrowedTime time_;
     std::vector<HushedSource> hushed_;
     float listenerVolumeFound_ = 1;
 };

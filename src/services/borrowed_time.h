@@ -7,7 +7,7 @@
 namespace zestivo {
 
 /// Stops game time while an outside service's screen covers the game, and gives back the time scale it found.
-class TimeHold {
+class BorrowedTime {
 public:
     void hold() {
         if (!found_) {
