@@ -231,6 +231,21 @@ inline constexpr FlagKey isDishTwoActive{"isDishTwoActive"};
 inline constexpr FlagKey isDrinkReady{"isDrinkReady"};
 inline constexpr FlagKey isCookieFrying{"isCookieFrying"};
 inline constexpr FlagKey drinksold{"drinksold"};
+/// By tray: its meal is in an oven of restaurant 1 and not yet cooked.
+inline constexpr KeyFamily<FlagKey> isMainDishBaking{
+    .size = 3,
+    .keyAt =
+        [](int slot) {
+            return FlagKey{{"MD", slot + 1, "S"}};
+        },
+};
+inline constexpr KeyFamily<FlagKey> isEntreeBaking{
+    .size = 3,
+    .keyAt =
+        [](int slot) {
+            return FlagKey{{"A", slot + 1, "S"}};
+        },
+};
 inline constexpr FlagKey canMoveToOven1{"canMoveToOven1"};
 inline constexpr FlagKey canMoveToOven3{"canMoveToOven3"};
 inline constexpr FloatKey PosX{"PosX"};

@@ -10,29 +10,26 @@ namespace {
 
 constexpr Vec3 kBounce{0.16f, 0.16f, 0};
 constexpr float kBounceSeconds = 1;
+constexpr Vec3 kShakeDegrees{0, 0, 7};
+constexpr float kShakeSeconds = 0.5f;
 
 } // namespace
 
-std::string lookPath(int restaurant, std::string_view name) {
-    const char* suffix = restaurant == kBreakfastRestaurant ? "a" : "";
-    return fmt::format("Prefabs/Restaurant-{}{}/{}", restaurant, suffix, name);
-}
-
 std::string foodPath(int restaurant, std::string_view name) {
-    return lookPath(restaurant, "Ingredients/").append(name);
-}
-
-std::string_view codeOf(const Object& food) {
-    const std::string_view name = food.name();
-    return name.substr(0, name.find('('));
+    const char* suffix = restaurant == kBreakfastRestaurant ? "a" : "";
+    return fmt::format("Prefabs/Restaurant-{}{}/Ingredients/{}", restaurant, suffix, name);
 }
 
 bool nameHas(const Object& food, std::string_view part) {
     return food.name().find(part) != std::string::npos;
 }
 
-void bounce(Object& food) {
-    punchScale(food, kBounce, kBounceSeconds);
+void bounce(Object& thing) {
+    punchScale(thing, kBounce, kBounceSeconds);
+}
+
+void shake(Object& thing) {
+    punchRotation(thing, kShakeDegrees, kShakeSeconds);
 }
 
 } // namespace zestivo

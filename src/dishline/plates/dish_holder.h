@@ -8,6 +8,9 @@
 
 namespace zestivo {
 
+class CustomerController;
+struct MenuCourse;
+
 /// Anything that a dish is built on: a plate or a tray. The dish is its object's only child. Stations find
 /// holders by the tag of their course: `findAllTagged<DishHolder>(tags::kMainPlate)`.
 class DishHolder : public Component {
@@ -38,13 +41,37 @@ public:
     Object& replaceDish(const Template& next);
     /// The same with one of this restaurant's dishes, by name.
     Object& replaceDish(std::string_view name);
+    /// The same, but the dish keeps its name and so its order code.
+    void changeDishLook(std::string_view name);
     /// Adds an ingredient's id and shows the dish that this makes: `addIngredient(kMainDressing1Id, "MD1")`.
     Object& addIngredient(int ingredientId, std::string_view dishName);
 
 protected:
+    /// How long a dish takes to get somewhere, and how long until the holder is free again.
+    struct Flight {
+        float seconds;
+        float goneAfter = seconds;
+    };
+
     explicit DishHolder(int restaurant) : restaurant_(restaurant) {}
 
+    /// The course of a finished dish; null for none, and for one that still lacks its base or its item.
+    const MenuCourse* finishedCourse() const;
+
+    /// Offers the dish. If it is accepted it has been paid for, and must be sent over or cleared away.
+    bool handTo(CustomerController& customer);
+    /// These two end with the dish cleared away.
+    Routine flyToCustomer(Vec3 customerAt, Flight flight);
+    Routine flyToBin(Flight flight);
+    /// Destroys the dish and forgets its ingredients.
+    void clearDish();
+
+    /// A dish has arrived, been replaced or gone.
+    virtual void onDishChanged() {}
+
 private:
+    Routine fly(Vec2 target, float endScale, Flight flight);
+
     int restaurant_;
 };
 

@@ -36,6 +36,12 @@ Handle<CustomerController> mostPatientCustomer(std::string_view orderCode) {
     });
 }
 
+Handle<CustomerController> leastPatientCustomer(std::string_view orderCode) {
+    return bestWhoWants(orderCode, [](const CustomerController& one, const CustomerController& other) {
+        return one.currentCustomerPatience < other.currentCustomerPatience;
+    });
+}
+
 Handle<CustomerController> lastCustomerWith(bool CustomerController::*isCloseEnough) {
     Handle<CustomerController> last;
     for (const Handle<CustomerController>& customer : presentCustomers()) {

@@ -18,6 +18,8 @@ Handle<CustomerController> longestWaitingCustomer(std::string_view orderCode);
 
 /// The same, but the one with the most patience left.
 Handle<CustomerController> mostPatientCustomer(std::string_view orderCode);
+/// And the one with the least.
+Handle<CustomerController> leastPatientCustomer(std::string_view orderCode);
 
 /// The last seated customer who has this flag up:
 /// `lastCustomerWith(&CustomerController::isCloseEnoughToCandy)`.
