@@ -8,6 +8,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/level/shell_parts.h"
 #include "scenes/scene_basics.h"
+#include "scenes/services/service_objects.h"
 
 namespace zestivo {
 namespace {
@@ -45,6 +46,7 @@ Object& addClosedBoard(Object& root) {
 
 LevelShell addLevelShell(Object& root, int /*restaurant*/) {
     addSceneBasics(root);
+    addLevelServices(root);
     root.addChild("Main Camera").add<CameraController>();
 
     MainGameController& controller = addController(root);

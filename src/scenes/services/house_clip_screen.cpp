@@ -133,7 +133,7 @@ void addControls(Storyboard& board, ServiceScreen& screen) {
     Image& progress = addBar(board.stage, "Progress", {-392, 262}, {190, 24});
     board.animate(progress.object(), Property::Fill, {{0, 0}, {HouseClip::kSeconds, 1, Ease::Linear}});
     addPulse(addIcon(board.stage, "Gift", "icons/gift", {-290, 264}, 52).object(), 0.1f, kBeat);
-    addText(board.stage, "Hint", "Watch for your reward", {-392, 234}, {200, 26}, look::label(18));
+    addText(board.stage, "Hint", "Watch for your reward", {-392, 227}, {200, 26}, look::label(18));
 
     addButton(board.stage, "Skip",
               {.text = "Skip", .icon = "icons/skip", .slice = look::kBlueButton, .size = {140, 58}},
@@ -145,7 +145,9 @@ void addControls(Storyboard& board, ServiceScreen& screen) {
 
 void buildHouseClip(Object& root, Object& canvas) {
     AudioSource& jingle = root.add<AudioSource>(loadSound("sounds/house-clip"));
-    root.add<HouseClip>().jingle = jingle;
+    HouseClip& advert = root.add<HouseClip>();
+    advert.jingle = jingle;
+    advert.rewardSound = loadSound("sounds/reward");
     ServiceScreen& screen = root.add<ServiceScreen>();
 
     Storyboard board{canvas};

@@ -75,13 +75,13 @@ Object& addProfilePopup(Object& parent) {
 
 void buildSignInDialog(Object& root, Object& canvas) {
     ServiceScreen& screen = root.add<ServiceScreen>();
-    Object& panel = buildPopup(addGroup(canvas, "Dialog"), {.title = "Local profile", .size = {580, 300}});
-    addPulse(addIcon(panel, "Picture", LocalProfile::kPicture, {-182, 0}, 120).object(), 0.04f, 2);
+    Object& panel = buildPopup(addGroup(canvas, "Dialog"), {.title = "Local profile", .size = {530, 380}});
+    addPulse(addIcon(panel, "Picture", LocalProfile::kPicture, {0, 62}, 116).object(), 0.04f, 2);
     addText(
         panel, "Message",
         "This signs you in to a profile that lives on this computer only. There is no account, and nothing "
         "is sent anywhere.",
-        {66, 0}, {340, 140}, look::body(23, Align::Left));
+        {0, -62}, {430, 110}, look::body());
     addButton(panel, "Cancel", {.text = "Not now", .slice = look::kGoldButton},
               popupFoot(panel, -kBesideEachOther), callTo(screen, &ServiceScreen::answer, false));
     addButton(panel, "SignIn", {.text = "Sign in"}, popupFoot(panel, kBesideEachOther),

@@ -97,9 +97,7 @@ void Fb_LSI_Script::welcomePlayer() {
     FaceBookAnalytics::FBAnalyticsFbLogin(true);
     SharedPreferences::coinsCount.add(kLoginCoins);
     SharedPreferences::diamondsCount.add(kLoginGems);
-    if (rewardSound) {
-        playSound(rewardSound, SharedPreferences::effectsVolumn.get());
-    }
+    playSound(rewardSound, SharedPreferences::effectsVolumn.get());
 }
 
 void Fb_LSI_Script::FbLogout() {

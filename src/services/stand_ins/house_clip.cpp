@@ -1,6 +1,7 @@
 #include "services/stand_ins/house_clip.h"
 
 #include "common/audio/audio_controller.h"
+#include "data/shared_preferences.h"
 #include "engine/scene/search.h"
 #include "services/stand_ins/service_screen.h"
 
@@ -32,6 +33,7 @@ Routine HouseClip::run() {
     }
     co_await waitRealSeconds(kSeconds);
     object().get<ServiceScreen>()->answer(true);
+    playSound(rewardSound, SharedPreferences::effectsVolumn.get());
 }
 
 void HouseClip::onDisable() {

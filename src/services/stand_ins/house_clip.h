@@ -15,6 +15,7 @@ public:
     static constexpr float kSeconds = 5;
 
     Handle<AudioSource> jingle;
+    Sound rewardSound;
 
 private:
     struct HushedSource {
