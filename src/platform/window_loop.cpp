@@ -39,7 +39,7 @@ void catchSignals() {
 }
 
 void WindowLoop::run() {
-    while (!closed_ && !signalled) {
+    while (!closed_ && !signalled.exchange(false)) {
         if (minimised_) {
             SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
         } else {
@@ -49,6 +49,7 @@ void WindowLoop::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event);
         }
+        log_.flush();
     }
     engine_.quit();
 }
@@ -59,7 +60,6 @@ void WindowLoop::runFrame() {
     lastFrame_ = now;
     window_.showFrame(engine_, seconds);
     speaker_.update(seconds);
-    log_.flush();
 }
 
 void WindowLoop::waitForNextFrame() {
@@ -146,7 +146,6 @@ void WindowLoop::setMinimised(bool minimised) {
     engine_.setPaused(minimised);
     if (minimised) {
         speaker_.suspend();
-        log_.flush();
     }
     // The time in between is no part of any frame.
     lastFrame_ = steady_clock::now();

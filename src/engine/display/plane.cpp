@@ -1,7 +1,5 @@
 #include "engine/display/plane.h"
 
-#include <array>
-
 #include "engine/display/camera.h"
 
 namespace zestivo {
@@ -20,13 +18,16 @@ Plane Plane::onScreen(const Space& screen) {
     return {screenToPicture(screen.origin), {screen.x.x, -screen.x.y}, {-screen.y.x, screen.y.y}};
 }
 
-void Plane::drawSprite(Painter& painter, Sprite sprite, const Rect& area, Color tint, const Rect& uv) const {
+std::array<Vertex, 6> Plane::quad(const Rect& area, Color tint, const Rect& uv) const {
     const Vertex topLeft{point(area.min), uv.min, tint};
     const Vertex topRight{point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, tint};
     const Vertex bottomRight{point(area.max), uv.max, tint};
     const Vertex bottomLeft{point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, tint};
-    painter.drawTriangles(sprite,
-                          std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    return {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
+}
+
+void Plane::drawSprite(Painter& painter, Sprite sprite, const Rect& area, Color tint, const Rect& uv) const {
+    painter.drawTriangles(sprite, quad(area, tint, uv));
 }
 
 void Plane::drawText(Painter& painter, std::string_view text, std::string_view wholeText,

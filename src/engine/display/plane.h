@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/display/painter.h"
 
 namespace zestivo {
@@ -17,6 +19,9 @@ struct Plane {
     static Plane onScreen(const Space& screen);
 
     Vec2 point(Vec2 local) const { return centre + right * local.x + down * local.y; }
+
+    /// The two triangles that lay the `uv` part of a sprite over `area` of the plane.
+    std::array<Vertex, 6> quad(const Rect& area, Color tint, const Rect& uv) const;
 
     /// Draws the `uv` part of the sprite over `area` of the plane.
     void drawSprite(Painter& painter, Sprite sprite, const Rect& area, Color tint,

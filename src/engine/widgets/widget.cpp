@@ -20,14 +20,17 @@ void drawSliced(Painter& painter, const Plane& plane, Sprite sprite, const Rect&
     const Vec2 uvCorner = border / sprite.size();
     const std::array points{area.min, area.min + corner, area.max - corner, area.max};
     const std::array uvs{Vec2(0), uvCorner, 1.f - uvCorner, Vec2(1)};
+    // All in one go, so that the painter treats the cells alike and leaves no seam between them.
+    std::vector<Vertex> cells;
     for (std::size_t row = 0; row + 1 < points.size(); ++row) {
         for (std::size_t column = 0; column + 1 < points.size(); ++column) {
             const auto cell = [&](const auto& lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            plane.drawSprite(painter, sprite, cell(points), tint, cell(uvs));
+            std::ranges::copy(plane.quad(cell(points), tint, cell(uvs)), std::back_inserter(cells));
         }
     }
+    painter.drawTriangles(sprite, cells);
 }
 
 /// Draws a slice of the rectangle, clockwise from the top, as a fan of up to eight triangles.

@@ -1,12 +1,12 @@
 #include "platform/video/sdl_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/display/camera.h"
+#include "engine/display/plane.h"
 #include "engine/widgets/canvas.h"
 
 namespace zestivo {
@@ -16,6 +16,12 @@ constexpr float kTolerance = 1e-4f;
 
 bool isNear(float value, float target) {
     return std::abs(value - target) < kTolerance;
+}
+
+Vec2 nearestPixel(Vec2 point) {
+    // Off the half, where many corners lie and where the least error would decide the direction.
+    constexpr float kRoundUpFrom = 0.51f;
+    return glm::ceil(point - kRoundUpFrom);
 }
 
 float doubledArea(Vec2 a, Vec2 b, Vec2 c) {
@@ -74,7 +80,8 @@ void SdlPainter::drawTriangles(Sprite sprite, std::span<const Vertex> vertices) 
     const float scale = scaleOf(sprite, vertices);
     const SpriteTextures::Choice choice = sprites_.choose(sprite, scale * scale_.y, scale_.y);
     const SDL_BlendMode blend = isSolid && choice.isOpaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
-    submit(choice.texture, vertices, blend, isNear(scale, 1) && isUpright(vertices));
+    const bool matchesTexture = isNear(scale, 1) && isNear(scale_.y, std::round(scale_.y));
+    submit(choice.texture, vertices, blend, matchesTexture && isUpright(vertices));
 }
 
 void SdlPainter::drawText(const PaintedText& text) {
@@ -82,15 +89,16 @@ void SdlPainter::drawText(const PaintedText& text) {
     if (text.text.empty() || !(scale * text.style.size > 0)) {
         return;
     }
+    const Plane plane{text.centre, text.right, text.down};
     const bool isAtRest = isNear(text.down.x, 0) && (isNear(scale, 1) || isNear(scale, kCanvasScale));
     for (const Typesetter::PlacedLine& line : typesetter_.set(text, scale_.y)) {
-        const auto corner = [&](float u, float v) {
-            const Vec2 inBox = line.area.min + line.area.size() * Vec2(u, v);
-            return Vertex{text.centre + text.right * inBox.x + text.down * inBox.y, {u, v}, text.tint};
-        };
-        const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1),
-                              corner(0, 0), corner(1, 1), corner(0, 1)};
-        submit(line.texture, quad, premultipliedBlend(), isAtRest);
+        const Vec2 topLeft = plane.point(line.area.min);
+        Plane shifted = plane;
+        if (isAtRest) {
+            shifted.centre += nearestPixel(topLeft * scale_) / scale_ - topLeft;
+        }
+        submit(line.texture, shifted.quad(line.area, text.tint, {Vec2(0), Vec2(1)}), premultipliedBlend(),
+               false);
     }
 }
 
@@ -109,13 +117,9 @@ void SdlPainter::setClip(std::optional<Rect> area) {
 
 void SdlPainter::submit(SDL_Texture* texture, std::span<const Vertex> vertices, SDL_BlendMode blend,
                         bool snaps) {
-    // Off the half, where many corners lie and where the least error would decide the direction.
-    constexpr float kRoundUpFrom = 0.51f;
-    const Vec2 first = vertices.front().point * scale_;
-    const Vec2 shift = snaps ? glm::ceil(first - kRoundUpFrom) - first : Vec2(0);
     converted_.clear();
     for (const Vertex& vertex : vertices) {
-        const Vec2 point = vertex.point * scale_ + shift;
+        const Vec2 point = snaps ? nearestPixel(vertex.point * scale_) : vertex.point * scale_;
         const Vec2 uv = glm::clamp(vertex.uv, 0.f, 1.f);
         converted_.push_back({{point.x, point.y}, premultiplied(vertex.tint), {uv.x, uv.y}});
     }

@@ -23,8 +23,8 @@ public:
     void setClip(std::optional<Rect> area) override;
 
 private:
-    /// With `snaps`, the first vertex is moved onto a whole pixel and the others with it: a texture that is
-    /// drawn at its own size would blur between pixels.
+    /// With `snaps` the vertices go onto whole pixels, since a texture that is drawn at its own size would
+    /// blur between them.
     void submit(SDL_Texture* texture, std::span<const Vertex> vertices, SDL_BlendMode blend, bool snaps);
 
     SDL_Renderer& renderer_;
