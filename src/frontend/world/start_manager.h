@@ -94,10 +94,12 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
 
+    static void show(const Handle<Object>& popup);
     static void chooseRestaurant(int resIndex);
     Routine FallingAnimExtened();
     bool ShowAchievementTutorial();
 
+    void showSoundSettings();
     Routine HideSideBtns();
     Routine HideKitchenUpgradePop();
     Routine DisableClouds();

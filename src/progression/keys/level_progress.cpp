@@ -1,5 +1,7 @@
 #include "progression/keys/level_progress.h"
 
+#include <fmt/core.h>
+
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 
@@ -22,6 +24,10 @@ void lockLevelsOnFirstRun() {
 
 int keysRequiredAfter(int restaurant) {
     return GameData::MedalsRequireByRestaturants[unlockIndexOf(restaurant)];
+}
+
+std::string keyTally(int restaurant) {
+    return fmt::format("{}/{}", keys::Medals.get(), keysRequiredAfter(restaurant));
 }
 
 bool hasKey(int restaurant, int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // Which levels are open and which keys are collected. Levels are counted within their restaurant.
@@ -16,6 +17,8 @@ void lockLevelsOnFirstRun();
 
 /// The keys in all that open the restaurant after this one.
 int keysRequiredAfter(int restaurant);
+/// The keys collected against those, such as "12/30".
+std::string keyTally(int restaurant);
 
 bool hasKey(int restaurant, int level);
 /// The levels that were won without their key, lowest first.

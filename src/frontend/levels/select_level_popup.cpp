@@ -1,0 +1,112 @@
+#include "frontend/levels/select_level_popup.h"
+
+#include <algorithm>
+
+#include "common/popups/popup.h"
+#include "common/world_tutorial_gate.h"
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "engine/core/log.h"
+#include "engine/motion/tween.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/widget.h"
+#include "progression/keys/level_progress.h"
+#include "progression/keys/medil_manger.h"
+
+namespace zestivo {
+namespace {
+
+namespace keys = SharedPreferences;
+
+constexpr float kLessonDelay = 0.9f;
+
+/// The lesson that introduces a booster, which comes with a gift of it.
+struct BoosterLesson {
+    int globalLevel;
+    int step;
+    IntKey owned;
+};
+
+constexpr std::array<BoosterLesson, 3> kBoosterLessons{{
+    {GameData::FirstBoosterUnlockLevel, WorldTutorialGate::kBurnProofPanStep, keys::b_BurnProofPans},
+    {GameData::ThirdBoosterUnlockLevel, WorldTutorialGate::kFastCookingStep, keys::b_fastCooking},
+    {GameData::FifthBoosterUnlockLevel, WorldTutorialGate::kDoubleProfitStep, keys::b_DoubleProfit},
+}};
+constexpr int kGiftedBoosters = 2;
+
+/// From this level of each restaurant on, the upgrade button calls attention to itself.
+constexpr int kFirstLevelToUrgeUpgrade = 4;
+constexpr Vec3 kUpgradePunch{0.2f, 0, 0};
+constexpr float kUpgradePunchSeconds = 3.5f;
+
+} // namespace
+
+void SelectLevelPopup::onEnable() {
+    GameData::InitRequiredStarsForMedals();
+    GameData::InitCookingTimers();
+
+    const int globalLevel = keys::SelectedLevel.get();
+    MedilManger::instace->checkIfCurrentLevelIsPlayedAndNoMedil(globalLevel);
+    LevelText->text = fmt::format("Level: {}", globalLevel + 1);
+    showStarsAndKey();
+    TimeToUpgrade->setActive(globalLevel > GameData::RunKitchenUpgradeTutorialAtLevel);
+    UpgradeBtn->setInteractable(keys::HighestLevelUnlocked.get() >=
+                                GameData::RunKitchenUpgradeTutorialAtLevel);
+    start(ShowTargetTutorial());
+}
+
+void SelectLevelPopup::showStarsAndKey() {
+    const int restaurant = keys::SelectedRestaurant.get();
+    const int level = keys::SelectedLevelOrg.get();
+    const int stars = keys::restaurantAndLevels(restaurant, level).get();
+    for (int star = 0; star < std::ssize(earnedStars); ++star) {
+        earnedStars[star]->setActive(star < stars);
+    }
+    const int required = GameData::RequiredStarsForMedal->at(level);
+    keyHint->text = hasKey(restaurant, level) ? "The key is yours!"
+                                              : fmt::format("Earn {} {} to win the key", required,
+                                                            required == 1 ? "star" : "stars");
+}
+
+Routine SelectLevelPopup::ShowTargetTutorial() {
+    co_await waitSeconds(kLessonDelay);
+    if (object().get<Popup>()->isClosing()) {
+        co_return;
+    }
+    WorldTutorialGate& tutorial = worldTutorial();
+    tutorial.ShowTargetsTutorial();
+
+    const int globalLevel = keys::SelectedLevel.get();
+    if (globalLevel == GameData::RunKitchenUpgradeTutorialAtLevel && !keys::isUpgradeTutCompleted.get()) {
+        tutorial.ShowThisTutorial(WorldTutorialGate::kKitchenUpgradeStep);
+    }
+    for (const BoosterLesson& lesson : kBoosterLessons) {
+        if (lesson.globalLevel == globalLevel && !keys::TutLevelScreen[lesson.step].get()) {
+            lesson.owned.set(std::max(lesson.owned.get(), kGiftedBoosters));
+            tutorial.ShowThisTutorial(lesson.step);
+        }
+    }
+}
+
+void SelectLevelPopup::onFrame() {
+    if (keys::SelectedLevelOrg.get() >= kFirstLevelToUrgeUpgrade) {
+        punchScale(UpgradeBtn->object(), kUpgradePunch, kUpgradePunchSeconds);
+    }
+}
+
+void SelectLevelPopup::onUpgradeBtn() {
+    const WorldTutorialGate& tutorial = worldTutorial();
+    if (tutorial.isTutorialActive && tutorial.tutorialID != WorldTutorialGate::kKitchenAdviceStep) {
+        return;
+    }
+    logInfo("Upgrade btn is clicked");
+    if (KitchenUpgradePopup) {
+        KitchenUpgradePopup->setActive(true);
+    }
+}
+
+void SelectLevelPopup::onCloseBtn() {
+    closePopupOf(*this);
+}
+
+} // namespace zestivo
