@@ -4,6 +4,7 @@
 #include "scenes/loading_screen.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
+#include "scenes/start/start_scene.h"
 
 namespace zestivo {
 
@@ -11,7 +12,7 @@ void registerGame() {
     registerCommonAssets();
     registerServiceTemplates();
     registerLoadingScreen();
-    registerScene(std::string(kFirstScene), addSceneBasics);
+    registerStartScene();
 }
 
 } // namespace zestivo
