@@ -4,7 +4,6 @@
 #include <fstream>
 #include <random>
 
-#include "config_server.h"
 #include "data/game_data.h"
 #include "data/level_data.h"
 #include "data/remote/level_sources.h"
@@ -13,6 +12,7 @@
 #include "data/shared_preferences.h"
 #include "data/start_up.h"
 #include "platform/curl_network.h"
+#include "support/config_server.h"
 #include "support/engine_test.h"
 
 namespace zestivo {

@@ -54,7 +54,7 @@ inline void winLevelsBefore(int globalLevel) {
 
 /// Waits until the clouds have parted over the world screen.
 inline void awaitWorldScreen(GameRun& game) {
-    ASSERT_TRUE(game.stepUntil([] { return isShown("WorldScreen") && !isShown("CloudHolder"); }));
+    ASSERT_TRUE(game.stepUntil([] { return findByPath("WorldScreen") && !findByPath("CloudHolder"); }));
 }
 
 /// From the launch, over the splash.
@@ -70,7 +70,7 @@ inline constexpr Vec2 kFrontRestaurant{667, 400};
 inline void openLevelPopup(GameRun& game, int level) {
     game.tap(kFrontRestaurant);
     game.stepSeconds(0.5);
-    game.press("LevelsLine(copy)/" + std::to_string(level));
+    game.press("LevelsLine/" + std::to_string(level));
     game.stepSeconds(0.5);
 }
 

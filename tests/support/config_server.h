@@ -8,7 +8,7 @@
 
 namespace zestivo {
 
-/// A real web server on loopback that hands out the remote configuration.
+/// A real web server on loopback that hands out the remote configuration and the date.
 class ConfigServer {
 public:
     struct Page {
@@ -16,6 +16,8 @@ public:
         int status = 200;
         /// A long delay is cut short when the server stops.
         float delaySeconds = 0;
+        /// The "date" header, unless it is empty.
+        std::string date{};
     };
 
     ConfigServer();

@@ -1,4 +1,4 @@
-#include "config_server.h"
+#include "support/config_server.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -29,6 +29,9 @@ ConfigServer::ConfigServer() : state_(std::make_unique<State>()) {
         const Page page = state.pageAt(request.matches[1]);
         std::shared_future(state.stopped).wait_for(std::chrono::duration<double>(page.delaySeconds));
         response.status = page.status;
+        if (!page.date.empty()) {
+            response.set_header("Date", page.date);
+        }
         response.set_content(page.body, "application/octet-stream");
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
