@@ -1,6 +1,5 @@
 #include "scenes/catalogue.h"
 
-#include "engine/scene/scenes.h"
 #include "scenes/loading_screen.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
