@@ -15,7 +15,6 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/popups/congratulations_popup.h"
 #include "scenes/scene_basics.h"
-#include "scenes/services/service_objects.h"
 #include "scenes/start/cloud_holder.h"
 #include "scenes/start/key_info_popup.h"
 #include "scenes/start/level_list.h"
@@ -31,8 +30,7 @@ namespace {
 /// What has no look of its own, and wakes before the screens do.
 void addManagers(Object& root) {
     addSceneBasics(root);
-    addGameData(root, startAdNetwork);
-    addStartServices(root);
+    addGameData(root);
     root.addChild("GameTimeManager").add<GameTimeManager>();
     root.addChild("MedilManger").add<MedilManger>();
 }
