@@ -8,11 +8,11 @@ namespace zestivo {
 namespace {
 
 // How far from the middle each half stands.
-constexpr float kClosedX = 160;
+constexpr float kClosedX = 173;
 constexpr float kOpenX = 900;
 
 /// The halves rush together and then keep pressing on a little, so that the closed curtain is never still.
-constexpr float kMeetingX = 173;
+constexpr float kMeetingX = 200;
 constexpr float kMeetingSeconds = 0.8f;
 
 Clip slide(float seconds, std::vector<Keyframe> right) {

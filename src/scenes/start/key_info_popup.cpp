@@ -47,7 +47,7 @@ void addPictures(Object& panel, MedalsInfoPop& popup) {
 
 /// Reads "Buy", so many keys, so many gems.
 void addBuyButton(Object& panel, MedalsInfoPop& popup) {
-    popup.buyMadelsBtn = addButton(panel, "BuyBtn", {.slice = look::kGoldButton, .size = {290, 68}},
+    popup.buyMadelsBtn = addButton(panel, "BuyBtn", {.slice = look::kBlueButton, .size = {290, 68}},
                                    popupFoot(panel, 104), callTo(popup, &MedalsInfoPop::BtnBuyClick));
     Object& button = popup.buyMadelsBtn->object();
     addText(button, "Text", "Buy", {-100, 4}, {56, 44}, look::label(27));

@@ -91,9 +91,9 @@ void addPortrait(Object& panel, LevelPopupScript& list) {
 Object& addLevelList(Object& world) {
     Object& root = addHidden(world, "AllLevelsPopup");
     LevelPopupScript& list = root.add<LevelPopupScript>();
-    Object& panel = buildPopup(
-        root,
-        {.title = "Levels", .size = {860, 510}, .onClose = callTo(list, &LevelPopupScript::CloseBtnClicked)});
+    Object& panel = buildPopup(root, {.title = "Levels",
+                                      .size = kLevelPanelSize,
+                                      .onClose = callTo(list, &LevelPopupScript::CloseBtnClicked)});
     list.title = panel.find("Ribbon/Title")->get<Text>();
     for (std::size_t index = 0; index < kRestaurantLooks.size(); ++index) {
         list.headings[index] = {.title = kRestaurantLooks[index].name,

@@ -4,6 +4,9 @@
 
 namespace zestivo {
 
+/// The level popup is as large as the list that it opens over, so that no second frame shows behind it.
+inline constexpr Vec2 kLevelPanelSize{860, 510};
+
 /// Adds "AllLevelsPopup", hidden.
 Object& addLevelList(Object& world);
 

@@ -7,12 +7,13 @@
 #include "scenes/kit/motions.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/level/target_row.h"
+#include "scenes/start/level_list.h"
 
 namespace zestivo {
 namespace {
 
-constexpr float kLeftColumn = -212;
-constexpr float kRightColumn = 164;
+constexpr float kLeftColumn = -216;
+constexpr float kRightColumn = 178;
 
 struct StarPlace {
     const char* dish;
@@ -22,14 +23,14 @@ struct StarPlace {
 };
 
 constexpr std::array<StarPlace, 3> kStars{{
-    {.dish = "Dish01", .at = {-100, 0}, .side = 96, .degrees = 14},
-    {.dish = "Dish02", .at = {0, 22}, .side = 120, .degrees = 0},
-    {.dish = "Dish03", .at = {100, 0}, .side = 96, .degrees = -14},
+    {.dish = "Dish01", .at = {-112, 0}, .side = 110, .degrees = 14},
+    {.dish = "Dish02", .at = {0, 26}, .side = 138, .degrees = 0},
+    {.dish = "Dish03", .at = {112, 0}, .side = 110, .degrees = -14},
 }};
 
 /// The stars earned so far, with the key hanging below the one that wins it.
 void addKeyStars(Object& panel, SelectLevelPopup& popup) {
-    Object& group = addGroup(panel, "KeyStars", {kLeftColumn, 92});
+    Object& group = addGroup(panel, "KeyStars", {kLeftColumn, 84});
     group.add<MedalDishes>().DishWithMedal = loadSprite("icons/key");
     Image& rays = addIcon(group, "Rays", "ui/rays", Vec2(0), 150);
     rays.color = Color::hex(0xffb02e);
@@ -40,13 +41,13 @@ void addKeyStars(Object& panel, SelectLevelPopup& popup) {
         Object& star = addIcon(group, "Star", "ui/star-empty", place.at, place.side).object();
         star.setLocalAngles({0, 0, place.degrees});
         popup.earnedStars[index] = addIcon(star, "Earned", "ui/star", Vec2(0), place.side).object();
-        addIcon(group, place.dish, "icons/key", {place.at.x, -62}, 62);
+        addIcon(group, place.dish, "icons/key", {place.at.x, -74}, 70);
     }
-    popup.keyHint = addText(panel, "KeyHint", "", {kLeftColumn, -34}, {300, 36}, look::body(23));
+    popup.keyHint = addText(panel, "KeyHint", "", {kLeftColumn, -66}, {300, 36}, look::body(23));
 }
 
 Object& addUpgradeHint(Object& panel) {
-    Object& hint = addSliced(panel, "TimeToUpgrade", look::kSpeech, {kLeftColumn, -140}, {230, 54}).object();
+    Object& hint = addSliced(panel, "TimeToUpgrade", look::kSpeech, {kLeftColumn, -158}, {230, 54}).object();
     addImage(hint, "Tail", "ui/speech-tail", {0, -32}).object().setLocalAngles({0, 0, 90});
     addText(hint, "Text", "Time to upgrade!", {0, 2}, {200, 36}, look::body(22));
     addBob(hint, 6);
@@ -60,12 +61,12 @@ SelectLevelPopup& addLevelPopup(StartManager& manager) {
     SelectLevelPopup& popup = root.add<SelectLevelPopup>();
     Object& panel = buildPopup(
         root,
-        {.title = "Level", .size = {820, 470}, .onClose = callTo(popup, &SelectLevelPopup::onCloseBtn)});
+        {.title = "Level", .size = kLevelPanelSize, .onClose = callTo(popup, &SelectLevelPopup::onCloseBtn)});
     popup.LevelText = panel.find("Ribbon/Title")->get<Text>();
     addKeyStars(panel, popup);
 
-    addText(panel, "TargetsHeading", "Targets", {kRightColumn, 164}, {200, 34}, look::label(25, look::kGold));
-    addTargetRow(panel, {kRightColumn, 82});
+    addText(panel, "TargetsHeading", "Targets", {kRightColumn, 176}, {200, 34}, look::label(25, look::kGold));
+    addTargetRow(panel, {kRightColumn, 92});
     addGroup(panel, "Boosters", {kRightColumn, -92});
 
     popup.UpgradeBtn =

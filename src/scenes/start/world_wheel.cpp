@@ -31,16 +31,15 @@ struct Prop {
 };
 
 constexpr Prop kProps[]{
-    {.sprite = "world/tree-3", .degrees = -53},
-    {.sprite = "world/tree-2", .degrees = -46},
+    {.sprite = "world/tree-3", .degrees = -61},
+    {.sprite = "world/tree-2", .degrees = -55},
     {.sprite = "world/bush", .degrees = -32, .lift = 28, .sway = 0},
     {.sprite = "world/tree-2", .degrees = -18},
     {.sprite = "world/tree-1", .degrees = -24},
     {.sprite = "world/lamp", .degrees = 17, .sway = 0},
     {.sprite = "world/tree-3", .degrees = 24},
     {.sprite = "world/bush", .degrees = 32, .lift = 28, .sway = 0},
-    {.sprite = "world/tree-1", .degrees = 48},
-    {.sprite = "world/lamp", .degrees = 58, .sway = 0},
+    {.sprite = "world/tree-1", .degrees = 53},
 };
 
 struct Cloud {
