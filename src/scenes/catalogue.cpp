@@ -1,5 +1,6 @@
 #include "scenes/catalogue.h"
 
+#include "scenes/kitchens/kitchen.h"
 #include "scenes/loading_screen.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
@@ -12,6 +13,7 @@ void registerGame() {
     registerServiceTemplates();
     registerLoadingScreen();
     registerStartScene();
+    registerKitchens();
 }
 
 } // namespace zestivo
