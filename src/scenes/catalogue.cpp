@@ -13,7 +13,6 @@ void registerGame() {
     registerServiceTemplates();
     registerLoadingScreen();
     registerStartScene();
-    registerKitchens();
 }
 
 } // namespace zestivo
