@@ -154,9 +154,14 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
     Routine StartGame();
+    /// Closes the restaurant, ends the level or offers more time, when one of them is due.
+    void judgeProgress();
+    void showClosedBoard() const;
 
     std::unique_ptr<Crew> crew_;
     Handle<Object> loadingScreen_;
+    /// Three stars are reached, so nobody else comes in.
+    bool isClosed_ = false;
 };
 
 } // namespace zestivo

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
+#include "level/customers/customer_controller.h"
 #include "playtest/sight.h"
 
 namespace zestivo {
@@ -22,6 +23,10 @@ Json describe(const Object& object) {
                {"pressable", isPressable(object)}};
     if (const std::optional<std::string> text = shownText(object)) {
         entry["text"] = *text;
+    }
+    if (const Handle<CustomerController> customer = object.get<CustomerController>()) {
+        entry["order"] = customer->customerOrder;
+        entry["seated"] = customer->isOnSeat;
     }
     return entry;
 }

@@ -14,19 +14,25 @@ class CustomerAnimation;
 class CustomerSoundsManager;
 class OrderBubble;
 class PatienceBar;
+class Renderer;
 
 /// One customer, who walks in, orders, waits, pays for what is served and walks out. Its looks, voice, bubble
 /// and bar are other components, any of which it can do without.
 class CustomerController final : public Component {
 public:
+    static constexpr float kImpatientShare = 0.4f;
+    static constexpr int kNoSideRequest = -1;
+
     /// A customer has opened the lost-customer offer, which has not been answered yet.
     static inline RunLocal<bool> canShowLeavingMsg;
 
     // Set by the template
 
+    /// Greyed while something is carried within reach.
+    Handle<Renderer> figure;
     Handle<OrderBubble> requestBubble;
     Handle<PatienceBar> patienceBar;
-    /// The tick that shows after an accepted dish.
+    /// The tick that shows after an accepted item.
     Handle<Object> correctOrder;
     /// Darkens the room around a customer who opens the lost-customer offer.
     Handle<Object> BlackImg;
@@ -71,8 +77,11 @@ public:
     bool wasDrinkOrderInCorrect = false;
 
     /// The side request that this customer asks for, less 1.
-    static constexpr int kNoSideRequest = -1;
     int customerSideReq = kNoSideRequest;
+
+    /// 1 when the patience is full, and 0 when it has run out.
+    float patienceShare() const { return currentCustomerPatience / customerPatience; }
+    bool isImpatient() const { return patienceShare() <= kImpatientShare; }
 
     bool wants(std::string_view orderCode) const {
         return !isLeaving && std::ranges::find(customerOrder, orderCode) != customerOrder.end();
@@ -106,24 +115,26 @@ private:
     void sitDown();
     Routine waitForOrder();
     void setFullPatience(float patience);
+    void losePatience(float points);
     void refillPatience();
     void giveUp();
+    Routine showLeavingMessage();
     void giveLike();
     void CheckCustomerCoins() const;
     Routine walkOut();
 
     // Being served
     bool acceptByCode(std::string_view orderCode, int ingredientId);
-    void accept(std::size_t entry, const std::vector<int>& ingredientIds);
+    void accept(std::ptrdiff_t entry, const std::vector<int>& ingredientIds);
     void settleCurrentItemCost(int cost);
     void showDelight();
+    Routine showTick();
     bool isWithinReach(Handle<Object> carried, float reach) const;
 
     /// What each entry of customerOrder is made of.
     std::vector<std::vector<int>> productIngredientsIDs_;
     Handle<CustomerAnimation> animation_;
     Handle<CustomerSoundsManager> voice_;
-    RoutineHandle waiting_;
     RoutineHandle tick_;
     int restaurant_ = 0;
     int totalProductsReceived_ = 0;

@@ -6,6 +6,7 @@
 #include "level/hud/camera_controller.h"
 #include "level/main_game_controller.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/level/customers.h"
 #include "scenes/level/shell_parts.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
@@ -52,6 +53,7 @@ LevelShell addLevelShell(Object& root, int /*restaurant*/) {
     MainGameController& controller = addController(root);
     addBell(root);
     controller.restaurantClosedBoard = addClosedBoard(root);
+    addCustomers(controller);
     addSeatCoins(root, controller);
 
     // From back to front.
