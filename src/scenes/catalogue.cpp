@@ -13,6 +13,7 @@ void registerGame() {
     registerServiceTemplates();
     registerLoadingScreen();
     registerStartScene();
+    registerKitchens();
 }
 
 } // namespace zestivo

@@ -49,6 +49,10 @@ void buildCaps(int restaurant) {
         Game::mainIngredientsInfo[station] = {.MaxCount =
                                                   prefs::mainIngredientsMaxCounts(restaurant, station).get()};
     }
+    if (restaurant == kBreakfastRestaurant) {
+        // All its pans fry eggs, and they are bought under a key of their own.
+        Game::capOf(kCookedMainItemId).MaxCount = prefs::UnlockedStoves.get();
+    }
     Game::sideOrderCap() = {.MaxCount = prefs::NewSideOrderMaxCounts(restaurant, 0).get()};
 }
 
