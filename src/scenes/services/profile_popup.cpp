@@ -7,6 +7,7 @@
 #include "data/settings.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/popup_frame.h"
+#include "scenes/kit/tile_button.h"
 #include "services/social/check_fb_button.h"
 #include "services/social/facebook_menus_handler.h"
 #include "services/social/fb_lsi_script.h"
@@ -16,6 +17,7 @@
 namespace zestivo {
 namespace {
 
+constexpr const char* kPopupName = "ProfilePopup";
 constexpr float kBesideEachOther = 112;
 
 void addGiftCard(Object& parent, std::string name, const char* picture, int amount, float x) {
@@ -49,8 +51,14 @@ void addProfile(Object& panel, FacebookMenusHandler& menu) {
 
 } // namespace
 
-Object& addProfilePopup(Object& parent) {
-    Object& root = addHidden(parent, "ProfilePopup");
+void addProfileButton(Object& worldScreen) {
+    const Action open = [world = Handle<Object>(worldScreen)] { world->find(kPopupName)->setActive(true); };
+    addTileButton(worldScreen, "ProfileBtn",
+                  {.text = "Profile", .icon = "icons/avatar", .slice = look::kBlueTile}, {470, -238}, open);
+}
+
+void addProfilePopup(Object& worldScreen) {
+    Object& root = addHidden(worldScreen, kPopupName);
     const Action close = [popup = Handle<Object>(root)] { popup->get<Popup>()->close(); };
     Object& panel = buildPopup(root, {.title = "Profile", .size = {510, 380}, .onClose = close});
 
@@ -70,7 +78,6 @@ Object& addProfilePopup(Object& parent) {
                   popupFoot(panel, -kBesideEachOther),
                   callTo(menu, &FacebookMenusHandler::ShareButtonIsPressed));
     }
-    return root;
 }
 
 void buildSignInDialog(Object& root, Object& canvas) {

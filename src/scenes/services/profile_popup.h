@@ -5,7 +5,9 @@
 namespace zestivo {
 
 /// Adds "ProfilePopup", hidden, in which the player logs in and out and shares the game.
-Object& addProfilePopup(Object& parent);
+void addProfilePopup(Object& worldScreen);
+/// The tile in the corner that opens it.
+void addProfileButton(Object& worldScreen);
 /// The stand-in for the social network's own login screen.
 void buildSignInDialog(Object& root, Object& canvas);
 

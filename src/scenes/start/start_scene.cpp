@@ -15,6 +15,9 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/popups/congratulations_popup.h"
 #include "scenes/scene_basics.h"
+#include "scenes/services/privacy_policy_popup.h"
+#include "scenes/services/profile_popup.h"
+#include "scenes/services/service_objects.h"
 #include "scenes/start/cloud_holder.h"
 #include "scenes/start/key_info_popup.h"
 #include "scenes/start/level_list.h"
@@ -30,7 +33,8 @@ namespace {
 /// What has no look of its own, and wakes before the screens do.
 void addManagers(Object& root) {
     addSceneBasics(root);
-    addGameData(root);
+    addGameData(root, startAdNetwork);
+    addStartServices(root);
     root.addChild("GameTimeManager").add<GameTimeManager>();
     root.addChild("MedilManger").add<MedilManger>();
 }
@@ -53,6 +57,8 @@ void addWorldPopups(StartManager& manager, WorldScrolling& wheel) {
     manager.madelInfoPopup = keyInfo.object();
 
     manager.congratsPopup = addCongratulationsPopup(world);
+    addProfilePopup(world);
+    manager.privacyPopup = addPrivacyPolicyPopup(world);
 
     levelPopup.KitchenUpgradePopup = manager.upgradeKitchenPopup;
 }
@@ -66,6 +72,7 @@ StartManager& addWorldScreen(Object& canvas, LifeController& lives) {
 
     WorldScrolling& wheel = addWorldWheel(world);
     addWorldBar(manager, lives);
+    addProfileButton(world);
     addSideMenu(manager);
     addWorldPopups(manager, wheel);
     return manager;

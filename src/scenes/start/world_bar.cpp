@@ -6,6 +6,7 @@
 #include "progression/wallet/counters.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/popup_frame.h"
+#include "scenes/kit/tile_button.h"
 
 namespace zestivo {
 namespace {
@@ -53,10 +54,10 @@ void addHearts(Object& bar, float x, LifeController& lives) {
 }
 
 void addStoreButton(StartManager& manager) {
-    Image& tile = addSliced(manager.object(), "StoreBtn", look::kGoldTile, {-470, -238}, {92, 96});
-    addSway(addIcon(tile.object(), "Icon", "icons/shop", {0, 16}, 66).object(), 3);
-    addText(tile.object(), "Text", "Store", {0, -23}, {80, 28}, look::label(21));
-    makeButton(tile, callTo(manager, &StartManager::StoreBtnClicked)).pressSound = {};
+    const ButtonFace face{.text = "Store", .icon = "icons/shop", .slice = look::kGoldTile};
+    addTileButton(manager.object(), "StoreBtn", face, {-470, -238},
+                  callTo(manager, &StartManager::StoreBtnClicked))
+        .pressSound = {};
 }
 
 void buildFullLivesPopup(Object& root) {
