@@ -9,7 +9,6 @@
 namespace zestivo {
 namespace {
 
-constexpr Color kCookingRing = Color::hex(0x62c53b);
 constexpr Color kBurningRing = Color::hex(0xee5b4b);
 
 /// From the food to where its steam and smoke begin, which rise in front of it.
@@ -28,13 +27,6 @@ Handle<ParticleEmitter> addFumes(const Kitchen& kitchen, std::string name, Vec2 
     return fumes;
 }
 
-TimerRing addRing(const Kitchen& kitchen, std::string name, Vec2 at, Color color) {
-    Image& fill = addTimerRing(kitchen, std::move(name), at, color);
-    const Handle<Object> ring = fill.object().parent();
-    ring->find("Outline")->setActive(true);
-    return {fill, ring};
-}
-
 /// What pans and ovens share: their sounds, rings, steam and smoke.
 void equip(const Kitchen& kitchen, Cookware& cookware, const Slots& slots, Vec2 at,
            const char* cookingSound) {
@@ -44,8 +36,9 @@ void equip(const Kitchen& kitchen, Cookware& cookware, const Slots& slots, Vec2 
     cookware.BurningSfx = loadSound("sounds/sizzle-hot");
     cookware.CookedSfx = loadSound("sounds/cooked");
     cookware.BurnedSfx = loadSound("sounds/burnt");
-    cookware.greenBar = addRing(kitchen, "Green" + name, at + slots.ring, kCookingRing);
-    cookware.redBar = addRing(kitchen, "Red" + name, at + slots.ring, kBurningRing);
+    cookware.greenBar = addProgressRing(kitchen, "Green" + name, at + slots.ring);
+    cookware.redBar = addProgressRing(kitchen, "Red" + name, at + slots.ring);
+    cookware.redBar.image->color = kBurningRing;
     cookware.cookingPartical = addFumes(kitchen, "Steam" + name, at + slots.food, steam());
     cookware.burningPartical = addFumes(kitchen, "Smoke" + name, at + slots.food, smoke());
 }

@@ -6,6 +6,8 @@
 #include "dishline/bins/trash_bin.h"
 #include "engine/display/camera.h"
 #include "engine/scene/scenes.h"
+#include "scenes/kitchens/dish_line.h"
+#include "scenes/kitchens/dish_templates.h"
 #include "scenes/kitchens/extras.h"
 #include "scenes/kitchens/kitchen_props.h"
 #include "scenes/level/level_shell.h"
@@ -42,6 +44,7 @@ void buildKitchen(Object& root, const KitchenLayout& layout) {
 
     const Kitchen kitchen{layout, root.addChild("Kitchen"), shell.timers, shell.controller};
     addBin(kitchen);
+    addDishLine(kitchen);
     addExtras(kitchen);
 }
 
@@ -54,6 +57,7 @@ void registerKitchenScene(std::string_view name, int restaurant) {
 
 void registerKitchens() {
     for (const RestaurantInfo& restaurant : kRestaurants) {
+        registerDishTemplates(kitchenLayoutOf(restaurant.number));
         registerKitchenScene(restaurant.sceneName, restaurant.number);
     }
     registerKitchenScene(kFirstKitchenAlias, kBreakfastRestaurant);
