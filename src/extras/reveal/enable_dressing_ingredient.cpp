@@ -4,6 +4,7 @@
 
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "dishline/unlocking/reveal_burst.h"
 #include "engine/motion/animator.h"
 
 namespace zestivo {
@@ -34,7 +35,6 @@ constexpr DressingUnlocks kBreakfastDressings{{
 
 constexpr float kRevealAfterSeconds = 2;
 constexpr float kBurstDepth = -3;
-constexpr float kSecondsBeforeEachBurst[] = {0.5f, 0.7f, 0.2f};
 
 } // namespace
 
@@ -91,21 +91,12 @@ Routine EnableDressingIngredient::CheckItems(std::vector<Newcomer> newcomers, in
             }
             if (isNew) {
                 station->setActive(true);
-                start(ShowParticles(station->position() + newcomer.burstOffset, newcomer.isDouble));
+                const Vec2 burstAt = station->position() + newcomer.burstOffset;
+start(ShowParticles(mParticles, {burstAt, kBurstDepth}, newcomer.isDouble));
             }
         }
     }
 }
 
-Routine EnableDressingIngredient::ShowParticles(Vec3 position, bool isDouble) {
-    position.z = kBurstDepth;
-    for (const float pause : kSecondsBeforeEachBurst) {
-        co_await waitSeconds(pause);
-        mParticles.createAt(position);
-        if (!isDouble) {
-            break;
-        }
-    }
-}
 
 } // namespace zestivo

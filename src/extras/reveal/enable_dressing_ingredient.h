@@ -34,7 +34,6 @@ private:
     void onFirstFrame() override;
     std::vector<Newcomer> listNewcomers() const;
     Routine CheckItems(std::vector<Newcomer> newcomers, int level);
-    Routine ShowParticles(Vec3 position, bool isDouble);
 };
 
 } // namespace zestivo

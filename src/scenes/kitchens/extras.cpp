@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "data/restaurants.h"
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "dishline/unlocking/bistro_dressings.h"
 #include "engine/motion/animator.h"
 #include "extras/dressings/dressing_bottle.h"
 #include "extras/reveal/enable_dressing_ingredient.h"
@@ -14,6 +16,7 @@ namespace zestivo {
 namespace {
 
 constexpr float kBurstSeconds = 2;
+constexpr float kBurstDepth = -3;
 
 void buildBurst(Object& burst) {
     burst.add<ParticleEmitter>(ParticleStyle{.sprite = loadSprite("level/sparkle"),
@@ -26,7 +29,9 @@ void buildBurst(Object& burst) {
                                              .startScale = 1.1f,
                                              .endScale = 0.4f,
                                              .spin = 200});
-    addSound(burst, "sounds/reveal").playsWhenEnabled = true;
+    AudioSource& chime = addSound(burst, "sounds/reveal");
+chime.setVolume(SharedPreferences::effectsVolumn.get());
+chime.playsWhenEnabled = true;
     burst.destroyAfter(kBurstSeconds);
 }
 
@@ -83,6 +88,22 @@ void addLaterCourses(const Kitchen& kitchen, EnableDressingIngredient& reveal) {
     reveal.offsetposition = stationPosition(kitchen.layout.side->cooker.at);
 }
 
+/// The bistro celebrates its dressings as the level opens, and remembers that under keys of its own.
+void handDressingsToBistro(EnableDressingIngredient& reveal) {
+    constexpr std::array kFirstOrderedAt{GameData::unlockMainDishDressing1AtLevel,
+                                         GameData::unlockMainDishDressing2AtLevel,
+                                         GameData::unlockAppetizerDressingAtLevel};
+    auto& bistro = reveal.object().add<EnableItemsAtDesiredLevels_4>();
+    bistro.mParticles = reveal.mParticles;
+    for (std::size_t index = 0; index < bistro.stations.size(); ++index) {
+        const Handle<Object> bottle = reveal.dressings.at(index);
+        bistro.stations[index] = {.unlockAtLevel = kFirstOrderedAt[index],
+                                  .object = bottle,
+                                  .burstAt = {Vec2(bottle->position()), kBurstDepth}};
+    }
+    reveal.dressings.clear();
+}
+
 } // namespace
 
 void addExtras(const Kitchen& kitchen) {
@@ -93,6 +114,9 @@ void addExtras(const Kitchen& kitchen) {
     reveal.dressings = addDressings(kitchen);
     if (kitchen.layout.side) {
         addLaterCourses(kitchen, reveal);
+    }
+    if (kitchen.layout.restaurant == kBistroRestaurant) {
+        handDressingsToBistro(reveal);
     }
 }
 
