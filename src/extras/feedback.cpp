@@ -21,12 +21,6 @@ void jiggle(Object& station) {
     punchRotation(station, kJiggleDegrees, kJiggleSeconds);
 }
 
-void setShown(Handle<Object> part, bool shown) {
-    if (part) {
-        part->setActive(shown);
-    }
-}
-
 void replay(Handle<AudioSource> source) {
     if (source) {
         source->stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/system/audio.h"
+#include "level/set_active.h"
 
 // How the drinks, side orders and dressings answer the player. A scene may leave any of their parts unset.
 
@@ -11,7 +12,6 @@ void shrug(Object& station);
 /// Tips a bottle or rattles a cooker that has just been used.
 void jiggle(Object& station);
 
-void setShown(Handle<Object> part, bool shown);
 /// Plays the source's clip from its start, cutting off the last play.
 void replay(Handle<AudioSource> source);
 /// Keeps the source's clip looping, or silent.

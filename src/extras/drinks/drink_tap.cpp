@@ -69,7 +69,7 @@ void DrinkTap::onTap() {
 }
 
 Routine DrinkTap::MoveDrinkToCustomer(Handle<CustomerController> customer) {
-    setShown(readyMark, false);
+    setActiveIfAny(readyMark, false);
     flyTo(object(), *customer, rules_.landingOffset, rules_.flightSeconds);
     if (rules_.emptiesAsItLeaves) {
         emptyCup();

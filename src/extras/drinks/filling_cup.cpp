@@ -34,7 +34,7 @@ void FillingCup::startFilling() {
     currentTimer_ = 0;
     isDrinkReady_ = false;
     renderer_->sprite = emptyCupSprite_;
-    setShown(readyMark, false);
+    setActiveIfAny(readyMark, false);
 }
 
 void FillingCup::followDrinkTimeOf(int restaurant) {
@@ -59,7 +59,7 @@ bool FillingCup::fill(bool isStilled) {
 void FillingCup::showPouring() {
     const int step = static_cast<int>(currentTimer_ / kSecondsPerFrame);
     renderer_->sprite = animationSprites.at(frames_.frameAt(step));
-    setShown(drinkFiller, true);
+    setActiveIfAny(drinkFiller, true);
     if (drinkFillSfx) {
         drinkFillSfx->clip = drinkFillSound;
         setLooping(drinkFillSfx, true);
@@ -71,8 +71,8 @@ void FillingCup::turnReady() {
     logInfo("isDrinkReady: True");
     const bool showsFinal = frames_.ready == FillFrames::kFinalSprite;
     renderer_->sprite = showsFinal ? animationSprites.back() : animationSprites.at(frames_.ready);
-    setShown(drinkFiller, false);
-    setShown(readyMark, true);
+    setActiveIfAny(drinkFiller, false);
+    setActiveIfAny(readyMark, true);
     bounce(object());
     if (drinkFillSfx) {
         drinkFillSfx->clip = DrinkPlacedSound;

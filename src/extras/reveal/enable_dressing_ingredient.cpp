@@ -92,11 +92,10 @@ Routine EnableDressingIngredient::CheckItems(std::vector<Newcomer> newcomers, in
             if (isNew) {
                 station->setActive(true);
                 const Vec2 burstAt = station->position() + newcomer.burstOffset;
-start(ShowParticles(mParticles, {burstAt, kBurstDepth}, newcomer.isDouble));
+                start(ShowParticles(mParticles, {burstAt, kBurstDepth}, newcomer.isDouble));
             }
         }
     }
 }
-
 
 } // namespace zestivo

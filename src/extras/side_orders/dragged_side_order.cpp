@@ -39,7 +39,7 @@ void DraggedSideOrder::onFrame() {
     if (step == PointerDrag::Step::PickedUp) {
         logInfo("sideOrderDragged: True");
         initialPosition_ = object().position();
-        setShown(readyMark, false);
+        setActiveIfAny(readyMark, false);
         jiggle(object());
     } else if (step == PointerDrag::Step::Released) {
         checkCorrectOrderPlacement();
@@ -54,7 +54,7 @@ void DraggedSideOrder::checkCorrectOrderPlacement() {
         leaveKitchen();
     } else {
         object().setPosition(initialPosition_);
-        setShown(readyMark, true);
+        setActiveIfAny(readyMark, true);
     }
 }
 

@@ -10,7 +10,7 @@ namespace zestivo {
 void SideOrder::onWake() {
     renderer_ = object().get<PictureRenderer>();
     renderer_->setEnabled(false);
-    setShown(readyMark, false);
+    setActiveIfAny(readyMark, false);
 }
 
 void SideOrder::onFrame() {
@@ -21,7 +21,7 @@ void SideOrder::onFrame() {
     if (currentTimer_ >= cooker->cookingTime()) {
         isSideOrderCooked_ = true;
         renderer_->setEnabled(true);
-        setShown(readyMark, isSideOrderReadyToServe());
+        setActiveIfAny(readyMark, isSideOrderReadyToServe());
         bounce(object());
     }
 }
@@ -29,13 +29,13 @@ void SideOrder::onFrame() {
 void SideOrder::addTopping(Sprite toppedLook) {
     lacksTopping_ = false;
     renderer_->sprite = toppedLook;
-    setShown(readyMark, true);
+    setActiveIfAny(readyMark, true);
     bounce(object());
 }
 
 void SideOrder::markHandedOver() {
     isHandedOver_ = true;
-    setShown(readyMark, false);
+    setActiveIfAny(readyMark, false);
 }
 
 void SideOrder::leaveKitchen() {

@@ -152,7 +152,7 @@ void SideOrderCooker::showBusy(bool isBusy) {
     if (anim) {
         anim->setEnabled(isBusy);
     }
-    setShown(CookingPartical, isBusy);
+    setActiveIfAny(CookingPartical, isBusy);
     setLooping(myAudioSource, isBusy);
     if (!isBusy) {
         renderer_->sprite = originalSprite_;

@@ -30,8 +30,8 @@ void buildBurst(Object& burst) {
                                              .endScale = 0.4f,
                                              .spin = 200});
     AudioSource& chime = addSound(burst, "sounds/reveal");
-chime.setVolume(SharedPreferences::effectsVolumn.get());
-chime.playsWhenEnabled = true;
+    chime.setVolume(SharedPreferences::effectsVolumn.get());
+    chime.playsWhenEnabled = true;
     burst.destroyAfter(kBurstSeconds);
 }
 
