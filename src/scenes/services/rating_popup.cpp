@@ -37,7 +37,7 @@ std::vector<Track> starsSpringingUp() {
 void addStars(Object& panel) {
     for (int star = 0; star < kStars; ++star) {
         const auto fromMiddle = static_cast<float>(star - kStars / 2);
-        const Vec2 at{fromMiddle * kStarSpacing, 62 - 6 * fromMiddle * fromMiddle};
+        const Vec2 at{fromMiddle * kStarSpacing, 76 - 6 * fromMiddle * fromMiddle};
         Object& place = addGroup(panel, starName(star), at);
         place.turn(-9 * fromMiddle);
         addSway(addIcon(place, "Star", "ui/star", Vec2(0), 98 - 11 * std::abs(fromMiddle)).object(), 4);
@@ -50,7 +50,7 @@ void buildRatingPopup(Object& root) {
     SBRPopup& popup = root.add<SBRPopup>();
     popup.starsAmount = kStars;
     Object& panel =
-        buildPopup(root, {.title = "Having fun?", .size = {530, 350}, .tracks = starsSpringingUp()});
+        buildPopup(root, {.title = "Having fun?", .size = {540, 396}, .tracks = starsSpringingUp()});
     addStars(panel);
 
     // Without a store page the prompt promises no link, and a yes only stops it from coming back.
@@ -59,7 +59,7 @@ void buildRatingPopup(Object& root) {
             hasStorePage
                 ? "If you enjoy cooking with us, please leave a rating. It is the best tip a kitchen can get!"
                 : "The whole family hopes that you enjoy cooking with us. Are we a five-star kitchen?",
-            {0, -56}, {430, 96}, look::body(24));
+            {0, -66}, {420, 120}, look::body(27));
     addButton(panel, "Later", {.text = "Later", .slice = look::kGoldButton}, popupFoot(panel, -112),
               callTo(popup, &SBRPopup::LaterBtnClicked));
     addButton(panel, "Rate", {.text = hasStorePage ? "Rate us" : "Love it!", .icon = "icons/star"},
