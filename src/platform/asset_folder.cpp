@@ -72,6 +72,11 @@ fs::path AssetFolder::spriteFile(const std::string& path) const {
     return root_ / "art" / (path + ".png");
 }
 
+std::optional<fs::path> AssetFolder::smallSpriteFile(const std::string& path) const {
+    const fs::path file = spriteFile(path + "@1x");
+    return fs::exists(file) ? std::optional(file) : std::nullopt;
+}
+
 fs::path AssetFolder::soundFile(const std::string& path) const {
     return root_ / (path + (isTune(path) ? ".ogg" : ".wav"));
 }

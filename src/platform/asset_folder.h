@@ -22,6 +22,8 @@ public:
     std::optional<std::string> text(const std::string& path) override;
 
     std::filesystem::path spriteFile(const std::string& path) const;
+    /// At half the baked size; only large sprites have one.
+    std::optional<std::filesystem::path> smallSpriteFile(const std::string& path) const;
     std::filesystem::path soundFile(const std::string& path) const;
     std::filesystem::path fontFile(const std::string& name) const;
 

@@ -58,9 +58,11 @@ int SpriteTextures::levelFor(float scale) {
 }
 
 void SpriteTextures::load(Entry& entry, Sprite sprite, int firstLevel) {
-    Bitmap bitmap = Bitmap::load(assets_.spriteFile(sprite.path()));
-    for (int level = 0; level < kLevels && !entry.levels[level]; ++level) {
-        if (level > 0) {
+    const auto smallFile = firstLevel > 0 ? assets_.smallSpriteFile(sprite.path()) : std::nullopt;
+    const int fileLevel = smallFile ? 1 : 0;
+    Bitmap bitmap = Bitmap::load(smallFile.value_or(assets_.spriteFile(sprite.path())));
+    for (int level = fileLevel; level < kLevels && !entry.levels[level]; ++level) {
+        if (level > fileLevel) {
             bitmap = bitmap.halved();
         }
         if (level == firstLevel) {
