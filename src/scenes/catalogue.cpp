@@ -4,6 +4,7 @@
 #include "scenes/loading_screen.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
+#include "scenes/shops/shops.h"
 #include "scenes/start/start_scene.h"
 
 namespace zestivo {
@@ -14,6 +15,7 @@ void registerGame() {
     registerLoadingScreen();
     registerStartScene();
     registerKitchens();
+    registerShops();
 }
 
 } // namespace zestivo

@@ -10,6 +10,7 @@
 #include "scenes/level/shell_parts.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
+#include "scenes/shops/shops.h"
 
 namespace zestivo {
 namespace {
@@ -68,6 +69,7 @@ LevelShell addLevelShell(Object& root, int /*restaurant*/) {
     addResults(canvas, controller);
 
     // The popups that those above open (the shops, the upgrades, the achievements) go here, over them.
+    addLevelShops(controller);
 
     return {
         .controller = controller, .canvas = canvas, .timers = timers, .pauseButton = *controller.pauseBtn};

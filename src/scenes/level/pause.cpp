@@ -15,9 +15,10 @@ Object& addPausePopup(Object& canvas, PauseManager& pause) {
     Object& root = addHidden(canvas, "PausePopup");
     root.add<TimeHold>();
     const Action resume = callTo(pause, &PauseManager::CrossPressed);
-    Object& panel = buildPopup(root, {.title = "Paused", .size = {500, 310}, .onClose = resume});
-    addText(panel, "Heading", "Your targets", {0, 80}, {400, 32}, look::body(25));
-    addPlayedTargetRow(panel, {0, -10});
+    Object& panel = buildPopup(root, {.title = "Paused", .size = {500, 500}, .onClose = resume});
+    addText(panel, "Heading", "Your targets", {0, 176}, {400, 32}, look::body(25));
+    addPlayedTargetRow(panel, {0, 92});
+    addGroup(panel, "Boosters", {0, -92});
     addButton(panel, "Quit", {.text = "Quit", .icon = "icons/home", .slice = look::kRedButton},
               popupFoot(panel, -108), callTo(pause, &PauseManager::QuitPressed));
     addButton(panel, "Resume", {.text = "Resume", .icon = "icons/play"}, popupFoot(panel, 108), resume);

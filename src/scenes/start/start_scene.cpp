@@ -18,6 +18,7 @@
 #include "scenes/services/privacy_policy_popup.h"
 #include "scenes/services/profile_popup.h"
 #include "scenes/services/service_objects.h"
+#include "scenes/shops/shops.h"
 #include "scenes/start/cloud_holder.h"
 #include "scenes/start/key_info_popup.h"
 #include "scenes/start/level_list.h"
@@ -60,6 +61,7 @@ void addWorldPopups(StartManager& manager, WorldScrolling& wheel) {
     addProfilePopup(world);
     manager.privacyPopup = addPrivacyPolicyPopup(world);
 
+    addWorldShops(manager, keyInfo);
     levelPopup.KitchenUpgradePopup = manager.upgradeKitchenPopup;
 }
 
