@@ -71,9 +71,9 @@ TEST_F(Customers, AcceptOnlyTheExactDishAndPayForEachItemOnce) {
 
     wait(16);
     serveAll(customer);
-    EXPECT_EQ(Game::moneyMade, 14 + 5 + 14);
-    EXPECT_EQ(Game::tipEarned, 2 + 2) << "the last dish came too late for a tip";
-    EXPECT_EQ(Game::totalMoneyMade, 37);
+    EXPECT_EQ(*Game::moneyMade, 14 + 5 + 14);
+    EXPECT_EQ(*Game::tipEarned, 2 + 2) << "the last dish came too late for a tip";
+    EXPECT_EQ(*Game::totalMoneyMade, 37);
     EXPECT_EQ(prefs::SoldDishes.get(), 3);
     EXPECT_EQ(prefs::totalDrinksSold.get(), 1);
     EXPECT_EQ(prefs::totalDishesSold.get(), 2);
@@ -147,11 +147,11 @@ TEST_F(Customers, TakeADraggedCandyWhichCostsNothingWhenItMisses) {
     const int candies = CandyController::availableCandy;
 
     drag(jar.object(), worldToScreen({5, -4, 0}));
-    EXPECT_EQ(CandyController::availableCandy, candies);
+    EXPECT_EQ(*CandyController::availableCandy, candies);
     EXPECT_LT(customer->currentCustomerPatience, 10);
 
     drag(jar.object(), screenPointOf(customer->object()));
-    EXPECT_EQ(CandyController::availableCandy, candies - 1);
+    EXPECT_EQ(*CandyController::availableCandy, candies - 1);
     EXPECT_GT(customer->currentCustomerPatience, 29);
     EXPECT_FALSE(PointerDrag::carried());
 }

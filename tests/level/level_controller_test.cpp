@@ -155,7 +155,7 @@ TEST_F(BareLevel, AWinStoresItsStarsKeyCoinsAndUnlocks) {
     EXPECT_TRUE(prefs::isMedalCollected[3].get());
     EXPECT_EQ(prefs::latestUnlockedRestaurant.get(), kFishRestaurant);
     EXPECT_EQ(prefs::restaurantAndLevels(kFishRestaurant, 0).get(), 0);
-    EXPECT_EQ(prefs::coinsCount.get(), Game::totalMoneyMade);
+    EXPECT_EQ(prefs::coinsCount.get(), *Game::totalMoneyMade);
     EXPECT_EQ(prefs::diamondsCount.get(), 1);
     EXPECT_EQ(prefs::LederBoardScore.get(), 1);
 
@@ -169,7 +169,7 @@ TEST_F(BareLevel, AnEarlyLevelIsLostWhenItsCustomersRunOutAndStillBanksItsCoins)
     open(kBreakfastRestaurant, 0, kOutOfReach);
     serveAll(seatedCustomer());
     ASSERT_TRUE(waitForPanel(panels::kLose, kWholeLevelSeconds));
-    EXPECT_EQ(Game::gameoverReason, COINS);
+    EXPECT_EQ(*Game::gameoverReason, COINS);
     EXPECT_EQ(prefs::coinsCount.get(), 12);
     EXPECT_EQ(prefs::restaurantAndLevels(kBreakfastRestaurant, 0).get(), 0);
 }
@@ -265,7 +265,7 @@ TEST_F(BareLevel, BoostersHoldPatienceAndTheClock) {
     prefs::diamondsCount.set(2);
     game().FreezeTime();
     wait(21);
-    EXPECT_NEAR(Game::gameTimer, 140, 0.1);
+    EXPECT_NEAR(*Game::gameTimer, 140, 0.1);
     EXPECT_FALSE(prefs::isTimerStopped.get() || prefs::isPatienceFilled.get());
 }
 

@@ -40,7 +40,7 @@ constexpr float kBobHeight = 0.125f;
 constexpr float kBobRadiansPerSecond = 10;
 // Above the entrance
 constexpr float kWalkInHeight = 1.4f;
-constexpr float kWalkOutHeight = 0.95f;
+constexpr float kWalkOutHeight = 1.2f;
 constexpr float kWalkOutDepth = 0.4f;
 constexpr float kExitX = 10;
 /// Customers come in at half speed in this global level until the player has learnt to pause.
