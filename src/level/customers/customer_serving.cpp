@@ -112,6 +112,7 @@ bool CustomerController::receiveDrinkOrder() {
     wasDrinkOrderCorrect = acceptByCode(kDrinkCode, kDrinkId);
     wasDrinkOrderInCorrect = !wasDrinkOrderCorrect;
     if (wasDrinkOrderCorrect) {
+        logError("Customer Drink Order Found!");
         showDelight();
         logError("***DrinkSold***");
         prefs::drinksold.set(true);
@@ -181,6 +182,9 @@ void CustomerController::showDelight() {
 }
 
 Routine CustomerController::showTick() {
+    if (correctOrder && requestBubble && customerOrder.empty()) {
+        requestBubble->putInMiddle(*correctOrder);
+    }
     setActiveIfAny(correctOrder, false);
     setActiveIfAny(correctOrder, true);
     co_await waitSeconds(kTickSeconds);

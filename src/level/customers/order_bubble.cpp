@@ -29,6 +29,13 @@ Vec2 drawnSize(const Object& product, Sprite picture) {
     return picture.size() * std::min(zoom.x, zoom.y);
 }
 
+void fitInto(Vec2 room, Object& product) {
+    if (const Handle<MeshRenderer> mesh = product.get<MeshRenderer>(); mesh && mesh->sprite) {
+        const Vec2 zoom = room / drawnSize(product, mesh->sprite);
+        product.localScale *= std::min(zoom.x, zoom.y);
+    }
+}
+
 } // namespace
 
 void OrderBubble::DisplayCustomerOrder(int restaurant, const std::vector<std::string>& orderCodes) {
@@ -43,7 +50,7 @@ void OrderBubble::DisplayCustomerOrder(int restaurant, const std::vector<std::st
                 copy.setName(code);
                 copy.localPosition = kOffsets[count - 1][index];
                 copy.setLocalAngles(MeshRenderer::kUpright);
-                fitIntoRoom(copy);
+                fitInto(count == kMostProducts ? crowdedProductRoom : productRoom, copy);
             }));
     }
     const Vec3 anchor = positionDummy->position() + kOffsets[0][0];
@@ -52,15 +59,13 @@ void OrderBubble::DisplayCustomerOrder(int restaurant, const std::vector<std::st
     SharedPreferences::PosZ.set(anchor.z);
 }
 
-void OrderBubble::vanish() {
-    start(squashAway(object(), kRestingScale, kSwollenScale));
+void OrderBubble::putInMiddle(Object& mark) {
+    mark.setParent(*positionDummy, Keep::Local);
+    mark.localPosition = kOffsets[0][0];
 }
 
-void OrderBubble::fitIntoRoom(Object& product) const {
-    if (const Handle<MeshRenderer> mesh = product.get<MeshRenderer>(); mesh && mesh->sprite) {
-        const Vec2 zoom = productRoom / drawnSize(product, mesh->sprite);
-        product.localScale *= std::min(zoom.x, zoom.y);
-    }
+void OrderBubble::vanish() {
+    start(squashAway(object(), kRestingScale, kSwollenScale));
 }
 
 } // namespace zestivo

@@ -15,15 +15,16 @@ public:
 
     /// The products stand at fixed offsets in this child's space.
     Handle<Object> positionDummy;
-    /// Each product is scaled evenly to fit this, in the same space.
+    /// Each product is scaled evenly to fit its room in the same space, which is lower in a full bubble.
     Vec2 productRoom{1};
+    Vec2 crowdedProductRoom{1};
 
     void DisplayCustomerOrder(int restaurant, const std::vector<std::string>& orderCodes);
+    /// For the tick that takes the place of the last product.
+    void putInMiddle(Object& mark);
     void vanish();
 
 private:
-    void fitIntoRoom(Object& product) const;
-
     std::vector<Handle<Object>> products_;
 };
 

@@ -18,9 +18,10 @@ constexpr Vec2 kSpotlightAt{76, 14};
 
 // In pixels from the bubble's centre.
 constexpr Vec2 kProductsAt{-9, 14};
-constexpr Vec2 kProductRoom{102, 66};
+constexpr Vec2 kProductRoom{102, 90};
+constexpr Vec2 kCrowdedProductRoom{102, 66};
 /// Brings three products 67 pixels apart.
-constexpr float kProductSpacing = 0.88f;
+constexpr float kProductSpacing = 0.9f;
 
 // How far each lies in front of the customer; even the nearest stays behind the counter.
 constexpr float kBubbleDepth = -0.01f;
@@ -88,6 +89,7 @@ OrderBubble& addOrderBubble(Object& customer) {
     OrderBubble& bubble = object.add<OrderBubble>();
     bubble.positionDummy = products;
     bubble.productRoom = kProductRoom / kPixelsPerUnit / kProductSpacing;
+    bubble.crowdedProductRoom = kCrowdedProductRoom / kPixelsPerUnit / kProductSpacing;
     return bubble;
 }
 

@@ -105,7 +105,9 @@ void addCustomersOffer(Object& canvas) {
 void addOffers(Object& root, Object& canvas, MainGameController& controller) {
     addCustomersOffer(canvas);
     addTimeOffer(canvas, controller);
-    addSecondChance(canvas, "LeavingMsg", kLostCustomer, controller);
+    Object& lostCustomer = addSecondChance(canvas, "LeavingMsg", kLostCustomer, controller);
+    // The spotlight on the customer is most of its shade.
+    lostCustomer.find("Backdrop")->get<Image>()->color.a = 0.15f;
     addSecondChance(canvas, "TrashMsg", kTrash, controller);
     addBurnOffer(root, canvas, controller);
 }
