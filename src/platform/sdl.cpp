@@ -25,3 +25,19 @@ QuietConsole::~QuietConsole() {
 }
 
 } // namespace zestivo
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver and D-Bus keep some memory for good. The leak check can tell theirs from ours only if
+// they are still loaded at the end.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
