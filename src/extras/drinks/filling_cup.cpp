@@ -69,8 +69,7 @@ void FillingCup::showPouring() {
 void FillingCup::turnReady() {
     isDrinkReady_ = true;
     logInfo("isDrinkReady: True");
-    const bool showsFinal = frames_.ready == FillFrames::kFinalSprite;
-    renderer_->sprite = showsFinal ? animationSprites.back() : animationSprites.at(frames_.ready);
+    renderer_->sprite = readyLook();
     setActiveIfAny(drinkFiller, false);
     setActiveIfAny(readyMark, true);
     bounce(object());
@@ -78,6 +77,14 @@ void FillingCup::turnReady() {
         drinkFillSfx->clip = DrinkPlacedSound;
         replay(drinkFillSfx);
     }
+}
+
+Sprite FillingCup::readyLook() const {
+    if (readySprite) {
+        return readySprite;
+    }
+    const bool showsFinal = frames_.ready == FillFrames::kFinalSprite;
+    return showsFinal ? animationSprites.back() : animationSprites.at(frames_.ready);
 }
 
 void FillingCup::resetPosition() {

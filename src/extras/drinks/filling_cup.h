@@ -26,6 +26,8 @@ class FillingCup : public Component {
 public:
     float prepTime = 5;
     std::vector<Sprite> animationSprites;
+    /// If set, it is shown in place of the ready frame.
+    Sprite readySprite;
     /// Loops drinkFillSound while the cup fills, and plays DrinkPlacedSound when it is full.
     Handle<AudioSource> drinkFillSfx;
     Sound drinkFillSound;
@@ -59,6 +61,7 @@ protected:
 private:
     void turnReady();
     void showPouring();
+    Sprite readyLook() const;
 
     FillFrames frames_;
     Handle<PictureRenderer> renderer_;

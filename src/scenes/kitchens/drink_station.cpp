@@ -41,6 +41,9 @@ void equip(const Kitchen& kitchen, FillingCup& cup, Vec2 at) {
     for (int frame = 0; frame < drinks.frames; ++frame) {
         cup.animationSprites.push_back(spriteOf(kitchen.layout, fmt::format("cup-{}", frame)));
     }
+    if (drinks.ready) {
+        cup.readySprite = spriteOf(kitchen.layout, drinks.ready);
+    }
     cup.drinkFillSfx = cup.object().add<AudioSource>();
     cup.drinkFillSound = loadSound("sounds/pour");
     cup.DrinkPlacedSound = loadSound("sounds/drink-ready");
@@ -64,14 +67,24 @@ void addCupUnderTap(const Kitchen& kitchen, int index) {
     }
 }
 
+/// Slight, so that it does not hide the cup behind.
+void addSteam(Object& cup) {
+    ParticleStyle wisps = steam();
+    wisps.perSecond = 2;
+    wisps.birthArea = {20, 4};
+    wisps.velocity = {0, 20};
+    wisps.startScale = 0.35f;
+    wisps.endScale = 0.6f;
+    cup.addChild("Steam", {worldOffset(kSteamOffset), 0}).add<ParticleEmitter>(wisps);
+}
+
 void addTableCup(const Kitchen& kitchen, Object& table, DrinkTapHandler_5& pot, int index) {
     const Slots& cups = kitchen.layout.drinks.cups;
     const Place place{.at = cups.at[index], .tap = cups.tap};
     Object& object = addTappable(table, cupName(index), spriteOf(kitchen.layout, "D"), place);
     object.setTag(tags::kDrink);
     object.setActive(false);
-    object.addChild("Steam", {worldOffset(kSteamOffset), 0}).add<ParticleEmitter>(steam()).style.birthArea = {
-        20, 4};
+    addSteam(object);
     pot.drinkPlacements.push_back(object);
 
     DrinkOrderHandler_5& cup = object.add<DrinkOrderHandler_5>();

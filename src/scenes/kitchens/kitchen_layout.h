@@ -41,6 +41,8 @@ struct DrinkStation {
     Slots cups;
     /// How many of the sprites "cup-0", "cup-1" and so on the sheet has.
     int frames;
+    /// The full cup, where the frame that would show it is also one of those that repeat while it fills.
+    const char* ready = nullptr;
     /// Where the machine fills a pot of its own, and the cups wait beside it.
     std::optional<Vec2> pot;
 };

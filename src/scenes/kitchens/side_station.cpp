@@ -28,13 +28,13 @@ struct SideOrderStyle {
 };
 
 constexpr SideOrderStyle kStyles[] = {
-    {.restaurant = kBurgerRestaurant, .fire = Vec2{0, 48}},
+    {.restaurant = kBurgerRestaurant, .fire = Vec2{0, 58}},
     {.restaurant = kFishRestaurant, .isDragged = true},
     {.restaurant = kPizzaRestaurant,
      .sound = "sounds/sizzle",
      .cookerSounds = true,
      .spitsOil = false,
-     .fire = Vec2{0, 32}},
+     .fire = Vec2{0, -2}},
     {.restaurant = kBistroRestaurant,
      .sound = "sounds/boil",
      .cookerSounds = true,

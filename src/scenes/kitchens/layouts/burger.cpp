@@ -32,7 +32,8 @@ KitchenLayout burgerLayout() {
                       {.at = {914, 686}, .tap = {76, 116}}},
         .drinks = {.dispenser = {140, 494},
                    .cups = {.at = {{64, 530}, {140, 530}, {216, 530}}, .tap = {74, 110}, .ring = {0, -93}},
-                   .frames = 5},
+                   .frames = 5,
+                   .ready = "cup-ready"},
         .side =
             SideStation{
                 .cooker = {.at = {290, 684}, .tap = {140, 120}},

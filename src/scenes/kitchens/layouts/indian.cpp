@@ -33,7 +33,8 @@ KitchenLayout indianLayout() {
                       {.at = {310, 690}, .tap = {92, 104}}},
         .drinks = {.dispenser = {312, 496},
                    .cups = {.at = {{236, 532}, {312, 532}, {388, 532}}, .tap = {74, 110}, .ring = {0, -95}},
-                   .frames = 2},
+                   .frames = 2,
+                   .ready = "cup-ready"},
         .side =
             SideStation{.cooker = {.at = {96, 686}, .tap = {140, 120}},
                         .ring = {186, 652},
