@@ -150,7 +150,7 @@ TEST_F(Dressings, APizzaLessonKeepsItsPizzaBareUntilItsMessageShows) {
     }
 }
 
-TEST_F(Dressings, ADragAcrossABottlePullsOnePieceAndADropOnNothingPutsItAway) {
+TEST_F(Dressings, ADragAcrossABottlePullsOnePieceAndADropElsewherePutsItAway) {
     openWithBottles(kBurgerRestaurant);
     DishHolder& plate = addPlate("A");
     Object& bottle = addDragBottle(kNoRestaurant, kNoRestaurant, 3).object();
@@ -163,6 +163,7 @@ TEST_F(Dressings, ADragAcrossABottlePullsOnePieceAndADropOnNothingPutsItAway) {
 
     dragTo(worldToScreen(kNowhere));
     release();
+    drag(bottle, addBin());
     EXPECT_EQ(bottle.childCount(), 0);
     EXPECT_TRUE(bottle.get<Renderer>()->isEnabled());
     EXPECT_EQ(plate.dishCode(), "A");

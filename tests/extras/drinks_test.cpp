@@ -186,7 +186,7 @@ TEST_F(Drinks, ADraggedCupIsEmptiedOnlyByACustomerWhoWantsIt) {
     const Vec3 hungry = addCustomer("1S")->object().position();
     drag(cup.object(), thirsty);
     wait(5);
-    for (const Vec3 miss : {kNowhere, hungry}) {
+    for (const Vec3 miss : {kNowhere, addBin(), hungry}) {
         drag(cup.object(), miss);
         EXPECT_EQ(cup.object().position(), kUnderTap);
         EXPECT_EQ(cup.object().tag(), tags::kDrink);

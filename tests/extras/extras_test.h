@@ -6,6 +6,7 @@
 #include "common/tutorial_gate.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "dishline/bins/trash_bin.h"
 #include "engine/display/camera.h"
 #include "engine/display/renderers.h"
 #include "engine/input/collider.h"
@@ -70,6 +71,17 @@ protected:
 
     static const std::string& lookOf(const Object& object) {
         return object.get<SpriteRenderer>()->sprite.path();
+    }
+
+    /// Returns where it stands.
+    Vec3 addBin() {
+        return build("Bin",
+                     [](Object& bin) {
+                         makeTappable(bin, {-8, 0, 0});
+                         bin.setTag(tags::kTrashBin);
+                         bin.add<TrashBinController>();
+                     })
+            ->position();
     }
 
     void drag(const Object& from, Vec3 to) {

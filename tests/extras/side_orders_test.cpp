@@ -161,7 +161,7 @@ TEST_F(SideOrders, DraggedOnesGoToWhoeverWantsThemAndOtherwiseBack) {
         const Vec3 inSpot = item(0).position();
         drag(item(0), hungry);
         wait(cooker->cookingTime());
-        for (const Vec3 miss : {kNowhere, thirsty}) {
+        for (const Vec3 miss : {kNowhere, addBin(), thirsty}) {
             drag(item(0), miss);
             EXPECT_EQ(item(0).position(), inSpot);
         }

@@ -77,6 +77,7 @@ Routine DrinkTap::MoveDrinkToCustomer(Handle<CustomerController> customer) {
     customer->receiveDrinkOrder();
     co_await waitSeconds(rules_.flightSeconds);
 
+    endFlight(object());
     resetPosition();
     emptyCup();
     ResetTimerValues();

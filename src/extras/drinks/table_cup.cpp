@@ -2,7 +2,6 @@
 
 #include "common/tutorial_gate.h"
 #include "data/shared_preferences.h"
-#include "engine/motion/tween.h"
 #include "extras/drinks/breakfast_drink_tap.h"
 #include "extras/feedback.h"
 #include "extras/handing_over.h"
@@ -62,7 +61,7 @@ Routine DrinkOrderHandler_5::MoveDrinkToCustomer(Handle<CustomerController> cust
 
     DrinkTap->ResetTimerValues();
     DrinkTap->emptyCup();
-    stopTweens(object());
+    endFlight(object());
     resetPosition();
     if (TutorialGate& tutorial = tutorialOf(kBreakfastRestaurant); tutorial.isShowing(kServeDrinkStep)) {
         completeWalkThrough(tutorial);
