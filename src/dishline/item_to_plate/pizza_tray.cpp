@@ -121,6 +121,7 @@ void PizzaTray::tapBurntMeal() {
     }
     timer().StopRunTimerCoRoutine();
     showTray(false);
+    object().localScale = orgScale_;
     start(MoveToTrash());
 }
 

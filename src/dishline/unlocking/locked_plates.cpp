@@ -4,6 +4,7 @@
 
 #include "data/ingredients.h"
 #include "data/shared_preferences.h"
+#include "level/set_active.h"
 
 namespace zestivo {
 
@@ -36,12 +37,6 @@ int boughtPlates(int baseId) {
     const int restaurant = SharedPreferences::SelectedRestaurant.get();
     const int level = SharedPreferences::mainIngredientsMaxCounts(restaurant, baseId - 1).get(1);
     return level <= LockedPlates::kSlotsPerCourse ? level : 0;
-}
-
-void show(Handle<Object> object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
 }
 
 } // namespace
@@ -78,9 +73,9 @@ void LockedPlates::unlock(int firstSlot, int count) {
         if (rules_.needsShownCover && !(slot.lockedP && slot.lockedP->isSelfActive())) {
             continue;
         }
-        show(slot.lockedP, false);
-        show(slot.lockedCw, false);
-        show(slot.readyP, true);
+        setActiveIfAny(slot.lockedP, false);
+        setActiveIfAny(slot.lockedCw, false);
+        setActiveIfAny(slot.readyP, true);
     }
 }
 

@@ -12,8 +12,10 @@ namespace {
 constexpr Color kBurningRing = Color::hex(0xee5b4b);
 
 /// From the food to where its steam and smoke begin, which rise in front of it.
-constexpr Vec2 kFumesOffset{0, -20};
+constexpr Vec2 kFumesOffset{0, -10};
 constexpr float kFumesDepth = -0.004f;
+/// Thin enough to see how the food in the row behind is doing.
+constexpr float kFumesOpacity = 0.6f;
 
 /// Behind the tray that stands in the oven.
 constexpr float kOvenPictureDepth = 0.002f;
@@ -24,6 +26,7 @@ Handle<ParticleEmitter> addFumes(const Kitchen& kitchen, std::string name, Vec2 
     const Vec3 position = stationPosition(foodAt) + Vec3(worldOffset(kFumesOffset), kFumesDepth);
     ParticleEmitter& fumes = kitchen.stations.addChild(std::move(name), position).add<ParticleEmitter>(style);
     fumes.playsWhenEnabled = false;
+    fumes.color.a = kFumesOpacity;
     return fumes;
 }
 
