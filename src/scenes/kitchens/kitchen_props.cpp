@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "data/restaurants.h"
 #include "engine/input/collider.h"
 #include "level/serving/timer_ring.h"
 #include "scenes/kit/widgets.h"
@@ -17,11 +16,6 @@ constexpr float kDeepestStation = 0.08f;
 
 Sprite spriteOf(const KitchenLayout& layout, std::string_view id) {
     return loadSprite(fmt::format("{}/{}", layout.sheet, id));
-}
-
-std::string templateFolderOf(const KitchenLayout& layout) {
-    const bool isBreakfast = layout.restaurant == kBreakfastRestaurant;
-    return fmt::format("Prefabs/Restaurant-{}{}/", layout.restaurant, isBreakfast ? "a" : "");
 }
 
 Vec3 stationPosition(Vec2 at) {

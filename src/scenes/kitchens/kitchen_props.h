@@ -33,8 +33,6 @@ inline constexpr float kFurnitureDepth = 0.09f;
 
 /// A sprite of the kitchen's own sheet.
 Sprite spriteOf(const KitchenLayout& layout, std::string_view id);
-/// "Prefabs/Restaurant-2/" and the like.
-std::string templateFolderOf(const KitchenLayout& layout);
 
 /// Where a station stands in the world; those lower in the picture are a little nearer.
 Vec3 stationPosition(Vec2 at);
