@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "data/restaurants.h"
 #include "data/settings.h"
 #include "engine/scene/scenes.h"
 #include "scenes/catalogue.h"
@@ -15,7 +16,7 @@ Game::Game(const Machine& machine, std::uint64_t seed)
                .device = machine.device},
               seed) {
     registerGame();
-    loadScene(kFirstScene);
+    loadScene(kStartSceneName);
 }
 
 void applySettings(const std::string& file, const std::filesystem::path& dataFolder) {

@@ -97,6 +97,8 @@ TEST_F(WorldScreen, ChoosingALevelHandsItsTargetsAndItsTimeToItsKitchen) {
             press("LevelSelectPopup/Bg/Close");
         }
     }
+    startChosenLevel(*this);
+    EXPECT_EQ(activeSceneName(), "2-Fish");
     EXPECT_EQ(keys::SelectedLevel.get(), 13);
     EXPECT_EQ(*Choice::selectedLevel, 3);
 }
