@@ -39,7 +39,7 @@ constexpr Prop kProps[]{
     {.sprite = "world/lamp", .degrees = 17, .sway = 0},
     {.sprite = "world/tree-3", .degrees = 24},
     {.sprite = "world/bush", .degrees = 32, .lift = 28, .sway = 0},
-    {.sprite = "world/tree-1", .degrees = 53},
+    {.sprite = "world/tree-1", .degrees = 55},
 };
 
 struct Cloud {
