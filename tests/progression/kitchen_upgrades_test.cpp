@@ -20,18 +20,10 @@ protected:
         GameData::CoinsRequiredForCookieTrayUpgrade = 31;
     }
 
-    static std::vector<ItemState> kitchenOf(int restaurant) {
-        std::vector<ItemState> states;
-        for (const KitchenItem& item : kitchenItemsOf(restaurant)) {
-            states.push_back(itemStateOf(restaurant, item.id).value());
-        }
-        return states;
-    }
-
     /// Buys whatever is recommended until nothing is, and returns the prices, which tell the items apart.
     static std::vector<int> followRecommendations(int restaurant, int chosenLevel) {
         std::vector<int> prices;
-        while (const std::optional<int> item = recommendedItem(kitchenOf(restaurant), chosenLevel)) {
+        while (const std::optional<int> item = recommendedItem(kitchenStateOf(restaurant), chosenLevel)) {
             const ItemState state = itemStateOf(restaurant, *item).value();
             prices.push_back(state.price.value());
             storeUpgrade(restaurant, state);
@@ -46,11 +38,11 @@ protected:
 TEST_F(KitchenUpgrades, FirstUpgradesAreRecommendedBeforeSecondOnesAndSideOrdersLast) {
     EXPECT_THAT(followRecommendations(kFishRestaurant, 13),
                 ElementsAre(10, 12, 11, 13, 15, 20, 22, 21, 23, 25));
-    EXPECT_FALSE(isFullyUpgraded(kitchenOf(kFishRestaurant)));
+    EXPECT_FALSE(isFullyUpgraded(kitchenStateOf(kFishRestaurant)));
 
     EXPECT_THAT(followRecommendations(kFishRestaurant, 14), ElementsAre(14, 24));
-    EXPECT_TRUE(isFullyUpgraded(kitchenOf(kFishRestaurant)));
-    for (const ItemState& state : kitchenOf(kFishRestaurant)) {
+    EXPECT_TRUE(isFullyUpgraded(kitchenStateOf(kFishRestaurant)));
+    for (const ItemState& state : kitchenStateOf(kFishRestaurant)) {
         EXPECT_FALSE(state.price) << "item " << state.item.id;
     }
 }
@@ -66,7 +58,7 @@ TEST_F(KitchenUpgrades, UpgradesWriteTheKeysOfTheirOwnKitchenOnly) {
     EXPECT_EQ(storedSeconds("r2dish2"), 4) << "both kinds of cooker shorten the main dish";
     EXPECT_EQ(storedSeconds("r2dish3"), 2);
     EXPECT_EQ(storedSeconds("r2dish4"), 2);
-    for (const ItemState& state : kitchenOf(kBistroRestaurant)) {
+    for (const ItemState& state : kitchenStateOf(kBistroRestaurant)) {
         EXPECT_EQ(state.level, 1) << "item " << state.item.id;
     }
 }
@@ -75,7 +67,7 @@ TEST_F(KitchenUpgrades, TheBreakfastKitchenDoublesItsStovesForFreeAndHasThreeIte
     EXPECT_FALSE(itemStateOf(kBreakfastRestaurant, kMainCookersItem));
 
     EXPECT_THAT(followRecommendations(kBreakfastRestaurant, 0), ElementsAre(0, 31, 15, 25));
-    EXPECT_TRUE(isFullyUpgraded(kitchenOf(kBreakfastRestaurant)));
+    EXPECT_TRUE(isFullyUpgraded(kitchenStateOf(kBreakfastRestaurant)));
     EXPECT_EQ(stored("UnlockedStoves"), 4);
     EXPECT_EQ(stored("UnlockedTrays"), 4);
     EXPECT_EQ(storedSeconds("r5dish2"), 1);
@@ -98,7 +90,7 @@ TEST_F(KitchenUpgrades, EntreeAndSideOrderItemsUnlockAtTheirLevelOfTheRestaurant
     for (const Case& test : cases) {
         HighestLevelUnlocked.set(test.highestLevel);
         std::vector<int> locked;
-        for (const ItemState& state : kitchenOf(test.restaurant)) {
+        for (const ItemState& state : kitchenStateOf(test.restaurant)) {
             if (!state.isUnlocked) {
                 locked.push_back(state.item.id);
             }

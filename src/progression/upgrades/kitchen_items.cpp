@@ -115,6 +115,14 @@ std::optional<ItemState> itemStateOf(int restaurant, int itemId) {
                      .isUnlocked = isUnlocked(restaurant, *item)};
 }
 
+std::vector<ItemState> kitchenStateOf(int restaurant) {
+    std::vector<ItemState> states;
+    for (const KitchenItem& item : kitchenItemsOf(restaurant)) {
+        states.push_back(itemStateOf(restaurant, item.id).value());
+    }
+    return states;
+}
+
 int storeUpgrade(int restaurant, const ItemState& state) {
     const KitchenItem& item = state.item;
     if (item.timeColumn) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // What can be upgraded in each kitchen, and where the levels read it.
 
@@ -52,6 +53,7 @@ std::span<const KitchenItem> kitchenItemsOf(int restaurant);
 /// Empty for an item that this kitchen does not have. Its price is from the list that
 /// GameData::InitCoinsForKitchenUpgrade() last filled.
 std::optional<ItemState> itemStateOf(int restaurant, int itemId);
+std::vector<ItemState> kitchenStateOf(int restaurant);
 
 /// Stores the item's next level and the time that it saves. Returns the value that the level's key now has.
 int storeUpgrade(int restaurant, const ItemState& state);

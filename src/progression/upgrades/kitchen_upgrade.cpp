@@ -17,14 +17,6 @@ namespace {
 using namespace SharedPreferences;
 using Description = UpgradeConfirmation::Description;
 
-std::vector<ItemState> statesOfKitchen(int restaurant) {
-    std::vector<ItemState> states;
-    for (const KitchenItem& item : kitchenItemsOf(restaurant)) {
-        states.push_back(itemStateOf(restaurant, item.id).value());
-    }
-    return states;
-}
-
 void reportUpgrade(int restaurant, const ItemState& bought, int newKeyValue) {
     // The stoves are reported by the seconds that they save.
     const bool areStoves = bought.item.keys == KitchenItem::Keys::Stoves;
@@ -131,7 +123,7 @@ void KitchenUpgrade::buy(const ItemState& state) {
 }
 
 void KitchenUpgrade::SetRecommendedItem() {
-    const std::vector<ItemState> states = statesOfKitchen(resNo_);
+    const std::vector<ItemState> states = kitchenStateOf(resNo_);
     const std::optional<int> recItemId = recommendedItem(states, SelectedLevelOrg.get());
     const bool canBeBought = recItemId && itemStateOf(resNo_, *recItemId)->isUnlocked;
     recommendedIcon->setActive(canBeBought);
