@@ -98,6 +98,16 @@ protected:
     static std::string textAt(std::string_view path) { return shownText(*findByPath(path)).value(); }
 };
 
+TEST_F(Shops, EveryItemOfEveryKitchenHasAPictureForEachLevel) {
+    for (const RestaurantInfo& restaurant : kRestaurants) {
+        for (const KitchenItem& item : kitchenItemsOf(restaurant.number)) {
+            for (int level = 1; level <= item.topLevel; ++level) {
+                EXPECT_NO_THROW(loadSprite(upgradePicturePath(restaurant.number, item.id, level)));
+            }
+        }
+    }
+}
+
 TEST_F(Shops, AnUpgradeGivesTheNextLevelASecondPanThatCooksFaster) {
     coinsCount.set(1000);
     chooseLevel(kFirstFishLevel);

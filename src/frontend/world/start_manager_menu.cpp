@@ -5,6 +5,7 @@
 #include "engine/widgets/widget.h"
 #include "frontend/start_up/cloud_curtain.h"
 #include "frontend/world/start_manager.h"
+#include "progression/store/store_manager.h"
 
 // The side menu with its badges, and the buttons that open and close popups.
 
@@ -12,8 +13,6 @@ namespace zestivo {
 namespace {
 
 namespace keys = SharedPreferences;
-
-constexpr int kBoostersTab = 1;
 
 constexpr Vec3 kBadgePunch{0.3f};
 constexpr float kBadgePunchSeconds = 1;
@@ -61,7 +60,7 @@ void StartManager::ShowAchievementsWindow() {
 }
 
 void StartManager::StoreBtnClicked() {
-    OpenSpecificStore(kBoostersTab);
+    OpenSpecificStore(StoreManager::kBoostersTab);
 }
 
 void StartManager::OpenSpecificStore(int id) {

@@ -1,10 +1,9 @@
 #include "level/hud/booster_panel.h"
 
-#include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "engine/widgets/button.h"
 #include "level/targets/target_handler.h"
-#include "services/analytics/facebook_analytics.h"
+#include "progression/boosters/booster_table.h"
 
 namespace zestivo {
 namespace {
@@ -12,25 +11,12 @@ namespace {
 struct InLevelBooster {
     std::string_view name;
     Handle<Button> BoosterControllForGamePlay::*button;
-    int unlockLevel;
-    IntKey owned;
-    FlagKey inUse;
-    analytics::Booster reportedAs;
+    const Booster& row;
 };
 
-constexpr std::array<InLevelBooster, 2> kBoosters{{
-    {.name = "sB1",
-     .button = &BoosterControllForGamePlay::sbooster1,
-     .unlockLevel = GameData::SecondBoosterUnlockLevel,
-     .owned = SharedPreferences::b_Candies,
-     .inUse = SharedPreferences::isCandiesSelected,
-     .reportedAs = analytics::Booster::Candy},
-    {.name = "sB2",
-     .button = &BoosterControllForGamePlay::sbooster2,
-     .unlockLevel = GameData::ForthBoosterUnlockLevel,
-     .owned = SharedPreferences::b_CupCakes,
-     .inUse = SharedPreferences::isCupCakeSelected,
-     .reportedAs = analytics::Booster::CupCake},
+constexpr std::array<InLevelBooster, 2> kButtons{{
+    {.name = "sB1", .button = &BoosterControllForGamePlay::sbooster1, .row = kCandies},
+    {.name = "sB2", .button = &BoosterControllForGamePlay::sbooster2, .row = kCupcakes},
 }};
 
 } // namespace
@@ -42,10 +28,10 @@ void BoosterControllForGamePlay::onWake() {
         button.object().localPosition.x = x;
         x += isOfUse ? spacing : 0;
     };
-    for (const InLevelBooster& booster : kBoosters) {
+    for (const InLevelBooster& booster : kButtons) {
         // A level that was quit in the middle of an effect left its flag up.
-        booster.inUse.set(false);
-        offer(*(this->*booster.button), SharedPreferences::HighestLevelUnlocked.get() >= booster.unlockLevel);
+        booster.row.isSelected.set(false);
+        offer(*(this->*booster.button), booster.row.isUnlocked());
     }
     offer(*freezeTime, TargetHandler::time != kNoTarget);
 }
@@ -55,19 +41,19 @@ void BoosterControllForGamePlay::onFrame() {
         object().setActive(false);
         return;
     }
-    for (const InLevelBooster& booster : kBoosters) {
+    for (const InLevelBooster& booster : kButtons) {
         if (Button& button = *(this->*booster.button); !button.isInteractable()) {
-            button.setInteractable(!booster.inUse.get());
+            button.setInteractable(!booster.row.isSelected.get());
         }
     }
     freezeTime->setInteractable(!SharedPreferences::isTimerStopped.get());
 }
 
 void BoosterControllForGamePlay::SelectBooster(std::string_view b_Name) {
-    for (const InLevelBooster& booster : kBoosters) {
-        if (booster.name == b_Name && booster.owned.get() > 0 && booster.inUse.setOnce()) {
+    for (const InLevelBooster& booster : kButtons) {
+        if (booster.name == b_Name && booster.row.count.get() > 0 && booster.row.isSelected.setOnce()) {
             (this->*booster.button)->setInteractable(false);
-            FaceBookAnalytics::FBAnalyticsBooster(booster.reportedAs, analytics::BoosterAction::Used,
+            FaceBookAnalytics::FBAnalyticsBooster(booster.row.reportedAs, analytics::BoosterAction::Used,
                                                   SharedPreferences::SelectedLevel.get() + 1);
         }
     }

@@ -70,4 +70,7 @@ inline constexpr std::array<Booster, 5> kBoosters{{
      .info = "Cup Cake Booster Increase Your Customers Patient So You Can Take More Time To Serve"},
 }};
 
+inline constexpr const Booster& kCandies = kBoosters[kPreLevelBoosters];
+inline constexpr const Booster& kCupcakes = kBoosters[kPreLevelBoosters + 1];
+
 } // namespace zestivo

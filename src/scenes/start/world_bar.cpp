@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "frontend/world/start_manager.h"
 #include "progression/lives/life_displays.h"
+#include "progression/store/store_manager.h"
 #include "progression/wallet/counters.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/popup_frame.h"
@@ -10,9 +11,6 @@
 
 namespace zestivo {
 namespace {
-
-constexpr int kGemsTab = 2;
-constexpr int kCoinsTab = 3;
 
 constexpr int kHearts = 5;
 
@@ -75,10 +73,10 @@ void buildFullLivesPopup(Object& root) {
 void addWorldBar(StartManager& manager, LifeController& lives) {
     Object& bar = addGroup(manager.object(), "TopBar", {0, 264});
     addBalance(bar, "Coins", "icons/coin", -424, 152,
-               callTo(manager, &StartManager::OpenSpecificStore, kCoinsTab))
+               callTo(manager, &StartManager::OpenSpecificStore, StoreManager::kCoinsTab))
         .add<CoinsCounter>();
     addBalance(bar, "Gems", "icons/gem", -244, 124,
-               callTo(manager, &StartManager::OpenSpecificStore, kGemsTab))
+               callTo(manager, &StartManager::OpenSpecificStore, StoreManager::kGemsTab))
         .add<GemsCounter>();
 
     Text& keyCount = addCounter(bar, "KeyBar", "icons/key", {-72, 0}, 136);
