@@ -16,7 +16,7 @@ Object& addPausePopup(Object& canvas, PauseManager& pause) {
     root.add<TimeHold>();
     const Action resume = callTo(pause, &PauseManager::CrossPressed);
     Object& panel = buildPopup(root, {.title = "Paused", .size = {500, 500}, .onClose = resume});
-    addText(panel, "Heading", "Your targets", {0, 176}, {400, 32}, look::body(25));
+    addText(panel, "Heading", "Your targets", {0, 176}, {400, 32}, look::label(25, look::kGold));
     addPlayedTargetRow(panel, {0, 92});
     addGroup(panel, "Boosters", {0, -92});
     addButton(panel, "Quit", {.text = "Quit", .icon = "icons/home", .slice = look::kRedButton},
