@@ -1,78 +1,99 @@
 #include <fmt/core.h>
 
-#include "common/choice.h"
 #include "data/game_data.h"
-#include "data/shared_preferences.h"
-#include "data/start_up.h"
-#include "engine/scene/scenes.h"
-#include "level/serving/customer_choice.h"
-#include "support/scenario.h"
+#include "support/dish_line_steps.h"
 
 namespace zestivo {
 namespace {
 
 namespace prefs = SharedPreferences;
 
-/// By restaurant: its last level, with every cup and every side-order spot bought.
-class KitchenExtras : public Scenario, public testing::WithParamInterface<int> {
+/// By restaurant: its kitchen with every cup and every side-order spot bought.
+class KitchenExtras : public DishLineScenario, public testing::WithParamInterface<int> {
 protected:
-    static constexpr int kTopUpgrade = 3;
+    static constexpr int kSpots = 3;
 
     void SetUp() override {
-        const int restaurant = GetParam();
-        const int level = levelCountOf(restaurant) - 1;
-        Choice::selectedRestaurant = restaurant;
-        Choice::selectedLevel = level;
-        prefs::SelectedRestaurant.set(restaurant);
-        prefs::SelectedLevelOrg.set(level);
-        prefs::SelectedLevel.set(globalLevelOf(restaurant, level));
-        prefs::isResTutorialCompleted[restaurant].set(true);
-        prefs::NewSideOrderMaxCounts(restaurant, 0).set(kTopUpgrade);
-        prefs::drinksMaxCounts(restaurant, 1).set(1);
-        prefs::drinksMaxCounts(restaurant, 2).set(1);
-        loadDefaultGameData();
-        loadScene(sceneNameOf(restaurant));
-    }
-
-    Handle<CustomerController> seatFirstCustomer(std::string_view order) {
-        EXPECT_TRUE(stepUntil([] { return !presentCustomers().empty() && presentCustomers()[0]->isOnSeat; }));
-        const Handle<CustomerController> customer = presentCustomers().at(0);
-        customer->setOrder(order);
-        return customer;
+        prefs::NewSideOrderMaxCounts(GetParam(), 0).set(kSpots);
+        prefs::drinksMaxCounts(GetParam(), 1).set(1);
+        prefs::drinksMaxCounts(GetParam(), 2).set(1);
+        open(GetParam());
     }
 
     void serveSideOrder(int spot, const CustomerController& customer) {
         const std::string item = fmt::format("Spot{}/{}", spot + 1, spot);
-        if (GetParam() == kDonutRestaurant) {
+        if (restaurant == kDonutRestaurant) {
             press("Topping");
         }
-        if (GetParam() == kFishRestaurant) {
+        if (restaurant == kFishRestaurant) {
             drag(picturePoint(*findByPath(item)), picturePoint(customer.object()));
         } else {
             press(item);
         }
     }
+
+    /// Makes the course's dish on its first plate, with the dressings of these numbers.
+    void makeDressed(const MenuCourse& course, std::string_view dressings) {
+        const auto dress = [&] {
+            for (const char number : dressings) {
+                press(std::string("Dressing") + number);
+            }
+        };
+        if (isBaked() && &course == &kMainCourse) {
+            tapBox(course.baseId);
+            tapBox(course.itemId);
+            dress();
+            tapStation(slot(course.baseId));
+            finishDish(course);
+        } else {
+            startCooking(course);
+            finishDish(course);
+            stepSeconds(1);
+            dress();
+        }
+        stepSeconds(1);
+    }
 };
 
 TEST_P(KitchenExtras, EveryCupAndEverySideOrderReachesACustomer) {
-    const bool hasSideOrder = GetParam() != kBreakfastRestaurant;
-    const Handle<CustomerController> customer = seatFirstCustomer(hasSideOrder ? "3S" : "3D");
-    if (hasSideOrder) {
+    if (restaurant != kBreakfastRestaurant) {
+        const Handle<CustomerController> hungry = seat("3S");
         press("Cooker");
+        stepSeconds(GameData::SideOrderCookingTime[restaurant] + 0.1);
+        for (int spot = 0; spot < kSpots; ++spot) {
+            serveSideOrder(spot, *hungry);
+        }
+        EXPECT_TRUE(hungry->customerOrder.empty());
     }
-    stepSeconds(GameData::SideOrderCookingTime[GetParam()]);
-    if (hasSideOrder) {
-        customer->setOrder("3S,1D");
-    }
-    for (int spot = 0; hasSideOrder && spot < kTopUpgrade; ++spot) {
-        serveSideOrder(spot, *customer);
-    }
-    customer->setOrder("3D");
+
+    const Handle<CustomerController> thirsty = seat("3D");
     for (const char* cup : {"Drink1", "Drink2", "Drink3"}) {
         pressWhenReady(cup);
     }
-    EXPECT_EQ(prefs::SoldDishes.get(), hasSideOrder ? 6 : 3);
-    EXPECT_EQ(prefs::totalCustomersServed.get(), 1);
+    EXPECT_TRUE(thirsty->customerOrder.empty());
+}
+
+TEST_P(KitchenExtras, EveryDressedDishIsWhatItsCustomerOrdered) {
+    struct Recipe {
+        const MenuCourse& course;
+        std::string code;
+        std::string_view dressings;
+    };
+    const std::vector<Recipe> breakfasts{{kMainCourse, "CD1", "1"},
+                                         {kMainCourse, "CD1D2", "12"},
+                                         {kMainCourse, "CD3", "3"},
+                                         {kMainCourse, "CD3D4", "34"}};
+    const std::vector<Recipe> dishes{{kMainCourse, "MD1", "1"},
+                                     {kMainCourse, "MD2", "2"},
+                                     {kMainCourse, "MD1D2", "21"},
+                                     {kEntreeCourse, "AD1", "3"}};
+    for (const Recipe& recipe : restaurant == kBreakfastRestaurant ? breakfasts : dishes) {
+        const Handle<CustomerController> customer = seat("1" + recipe.code);
+        makeDressed(recipe.course, recipe.dressings);
+        tapStation(slot(recipe.course.baseId));
+        EXPECT_TRUE(customer->customerOrder.empty()) << recipe.code;
+        stepSeconds(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, KitchenExtras, testing::ValuesIn(GameData::restaurantUnlockOrder));
