@@ -7,6 +7,7 @@
 #include "engine/widgets/widget.h"
 #include "level/hud/top_bar.h"
 #include "level/main_game_controller.h"
+#include "level/pause/pause_manager.h"
 #include "level_steps.h"
 #include "scenes/kitchens/kitchen_layout.h"
 
@@ -130,6 +131,24 @@ TEST_F(LevelScreens, ResumingLeavesTheSoundOffAndTheGameStoppedBehindAnOffer) {
     EXPECT_EQ(listenerVolume(), 0);
 }
 
+TEST_F(LevelScreens, AVideoOnTheGameOverPopupPaysAndLeavesItOpen) {
+    openLevel(0, {.coins = kOutOfReach, .time = 2});
+    pressWhenReady("AddTime-Popup/Bg/Close");
+    pressWhenReady("EndGamePanel/Bg/FreeCoins");
+    ASSERT_TRUE(stepUntil([] { return coinsCount.get() == 50; }));
+    step();
+    EXPECT_EQ(textAt("EndGamePanel/Coins/Text"), "50");
+}
+
+TEST_F(LevelScreens, ResumingTheLevelThatTeachesPausingCompletesTheLesson) {
+    openLevel(3, {.coins = kOutOfReach}, kFishRestaurant);
+    isPauseTutCompleted.set(false);
+    PauseManager::Instance->PauseGameForTutorial();
+    EXPECT_EQ(listenerVolume(), 1);
+    pressWhenReady("PausePopup/Bg/Resume");
+    EXPECT_TRUE(isPauseTutCompleted.get());
+}
+
 TEST_F(LevelScreens, BoostersShowOnceUnlockedAndEachUseCostsOne) {
     HighestLevelUnlocked.set(GameData::SecondBoosterUnlockLevel - 1);
     openLevel(0, {.coins = kOutOfReach});
@@ -201,6 +220,7 @@ protected:
             binBurntEgg();
         }
         waitFor(GetParam().panel, kWholeLevelSeconds);
+        EXPECT_FALSE(isPressable(*findByPath(onPanel("GiveUp"))));
         stepSeconds(1.5);
         EXPECT_EQ(timeScale(), 0);
         EXPECT_EQ(textAt(onPanel("Continue/GemIcon/GemText")), std::to_string(GetParam().price));

@@ -69,9 +69,8 @@ void LevelScenario::fryEgg() {
 }
 
 void LevelScenario::binBurntEgg() {
-    const int burntBefore = SharedPreferences::totalDishesBurnt.get();
     fryEgg();
-    ASSERT_TRUE(stepUntil([&] { return SharedPreferences::totalDishesBurnt.get() > burntBefore; }));
+    ASSERT_TRUE(stepUntil([] { return SharedPreferences::BurnedDishes.get() > 0; }));
     for (int taps = 0; taps < 2; ++taps) {
         tapAndLetGo(breakfast().main.pans.at[0]);
     }
@@ -84,6 +83,7 @@ bool LevelScenario::serveUntil(const std::function<bool()>& condition) {
     const KitchenLayout& kitchen = breakfast();
     for (int round = 0; round < kMostRounds; ++round) {
         fryEgg();
+        tapAndLetGo(kitchen.dressings.front().at);
         for (const Slots* slots : {&kitchen.main.pans, &kitchen.main.plates, &kitchen.drinks.cups}) {
             for (const Vec2 slot : slots->at) {
                 tapAndLetGo(slot);

@@ -28,7 +28,7 @@ protected:
 
     void fryEgg();
     void binBurntEgg();
-    /// Fries eggs, plates them and offers them, with the coffee, until the condition holds.
+    /// Offers eggs on toast and coffee until the condition holds.
     [[nodiscard]] bool serveUntil(const std::function<bool()>& condition);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/system/audio.h"
+#include "level/controller/panels.h"
 #include "level/customers/candy_rain.h"
 #include "level/customers/customer_animation.h"
 #include "level/customers/customer_sounds_manager.h"
@@ -19,6 +20,7 @@
 #include "level/customers/patience_bar.h"
 #include "level/hud/top_bar.h"
 #include "level/main_game_controller.h"
+#include "level/popups/stand_aside.h"
 #include "level/set_active.h"
 #include "level/targets/target_handler.h"
 
@@ -180,6 +182,7 @@ Routine CustomerController::showLeavingMessage() {
     }
     canShowLeavingMsg = true;
     setActiveIfAny(BlackImg, true);
+    standAside(*game->panel(panels::kLostCustomerOffer), object().position().x);
     while (canShowLeavingMsg) {
         co_await nextFrame();
     }

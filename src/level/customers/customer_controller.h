@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/templates.h"
 #include "engine/system/assets.h"
 
 namespace zestivo {
@@ -34,6 +35,8 @@ public:
     Handle<PatienceBar> patienceBar;
     /// The tick that shows after an accepted item.
     Handle<Object> correctOrder;
+    /// Carries a TextMeshController, and floats up with each payment.
+    Template moneyText;
     /// Darkens the room around a customer who opens the lost-customer offer.
     Handle<Object> BlackImg;
     Sound AriveOnseat;

@@ -16,6 +16,7 @@
 #include "level/customers/order_bubble.h"
 #include "level/customers/orders.h"
 #include "level/customers/patience_bar.h"
+#include "level/hud/text_mesh_controller.h"
 #include "level/hud/top_bar.h"
 #include "level/main_game_controller.h"
 #include "level/popups/out_of_customers.h"
@@ -163,6 +164,9 @@ void CustomerController::settleCurrentItemCost(int cost) {
     MainGameController::tipEarned += tip;
     MainGameController::totalMoneyMade += cost + tip;
     TopBar::FillCoinsBar(cost + tip);
+    if (moneyText) {
+        showPayment(moneyText, object().position(), cost + tip);
+    }
 
     if (customerOrder.empty()) {
         leave();

@@ -6,6 +6,7 @@
 namespace zestivo {
 namespace {
 
+constexpr Vec3 kFromPayer{0, -1.3f, -1};
 constexpr float kFullScale = 2;
 constexpr float kFadeSeconds = 2;
 
@@ -34,6 +35,10 @@ Routine TextMeshController::floatAway() {
         co_await nextFrame();
     }
     object().destroy();
+}
+
+void showPayment(const Template& moneyText, Vec3 payer, int amount) {
+    moneyText.createAt(payer + kFromPayer)->get<TextMeshController>()->myText = "+" + std::to_string(amount);
 }
 
 } // namespace zestivo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/templates.h"
 
 namespace zestivo {
 
@@ -16,5 +17,8 @@ private:
     void onFirstFrame() override;
     Routine floatAway();
 };
+
+/// Sends "+amount" up from in front of the customer who stands at that point.
+void showPayment(const Template& moneyText, Vec3 payer, int amount);
 
 } // namespace zestivo

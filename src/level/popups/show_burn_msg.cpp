@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/display/camera.h"
 #include "level/main_game_controller.h"
+#include "level/popups/stand_aside.h"
 
 namespace zestivo {
 namespace {
@@ -36,9 +37,6 @@ constexpr std::array<Spot, 18> kSpots{{
     {kPizzaRestaurant, "2_2", {-6.77f, -1.48f}},
     {kPizzaRestaurant, "2_3", {-6.85f, -2.88f}},
 }};
-
-/// How far the offer steps aside, in canvas units, to leave the burnt dish in sight.
-constexpr float kStepAside = 190;
 
 std::optional<Vec2> tabledSpot(int restaurant, std::string_view dishName) {
     for (const Spot& spot : kSpots) {
@@ -74,7 +72,7 @@ void ShowBurnMsg::ShowMessage(std::string_view dishName, std::optional<Vec2> bur
 
 void ShowBurnMsg::aimAt(Vec2 world) {
     burnBlack->setPosition({worldToScreen({world, 0}), 0});
-    BurnMessage->localPosition.x = world.x > 0 ? -kStepAside : kStepAside;
+    standAside(*BurnMessage, world.x);
 }
 
 void ShowBurnMsg::HideBurnMessage() {

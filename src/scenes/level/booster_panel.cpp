@@ -36,8 +36,8 @@ Button& addFreezeTime(Object& panel, MainGameController& controller) {
                                     callTo(controller, &MainGameController::FreezeTime), "ui/round-blue");
     button.pressSound = loadSound("sounds/freeze");
 
-    Object& price = addSliced(button.object(), "Price", look::kPill, kBadgeAt, {44, 24}).object();
-    addIcon(price, "Gem", "icons/gem", {-8, 0}, 20);
+    Object& price = addSliced(button.object(), "Price", look::kPill, kBadgeAt, {50, 24}).object();
+    addIcon(price, "Gem", "icons/gem", {-10, 0}, 20);
     addText(price, "Text", std::to_string(GameData::NoOfGemsRequiredToStopTimer), {10, 0}, {18, 22},
             look::label(17));
     return button;

@@ -4,6 +4,7 @@
 #include "engine/display/particles.h"
 #include "engine/display/plane.h"
 #include "engine/motion/animator.h"
+#include "level/hud/text_mesh_controller.h"
 #include "scenes/kit/look.h"
 
 namespace zestivo {
@@ -131,6 +132,13 @@ Object& addCustomerSpotlight(Object& customer) {
     Object& black = addHiddenAt(customer, "Black", kSpotlightAt, kSpotlightDepth);
     black.add<ShadeWithHole>(loadSprite("ui/spotlight")).color = look::kShade;
     return black;
+}
+
+Template moneyText() {
+    return {"MoneyText", [](Object& money) {
+                money.add<WorldText>().style = look::label(24, look::kGold);
+                money.add<TextMeshController>();
+            }};
 }
 
 } // namespace zestivo

@@ -97,6 +97,7 @@ void buildCustomer(Object& object, const Look& look) {
     customer.requestBubble = addOrderBubble(object);
     customer.patienceBar = addPatienceBar(object);
     customer.correctOrder = addServedTick(object);
+    customer.moneyText = moneyText();
     customer.BlackImg = addCustomerSpotlight(object);
     addCandyRain(object);
     addVoice(object, look);

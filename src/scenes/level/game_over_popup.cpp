@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kSecondsUntilButtons = 0.6f;
 constexpr float kCardY = -44;
+constexpr TextStyle kVerdict{.size = 40, .color = Color::hex(0xd63c30)};
 
 /// "Watch a video for this much of that."
 void addVideoButton(Object& panel, std::string name, const char* reward, int amount, float x, Action watch) {
@@ -36,7 +37,7 @@ Object& addGameOverPopup(Object& canvas) {
     addBob(addImage(root, "Chef", "ui/chef-sad", {-400, -176}, 1.4f).object(), 4, 3);
     addWallet(root);
 
-    addText(panel, "Verdict", "Not this time!", {0, 110}, {440, 54}, look::label(38, look::kRed));
+    addText(panel, "Verdict", "Not this time!", {0, 110}, {440, 54}, kVerdict);
     addText(panel, "Reason", "A rule of this level was broken.", {0, 62}, {460, 36}, look::body(24))
         .object()
         .add<GameOverTarget>();

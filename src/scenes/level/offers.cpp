@@ -45,6 +45,7 @@ constexpr Offer kMoreCustomers{.title = "Out of customers",
 
 constexpr Vec2 kIconAt{0, 62};
 constexpr float kSpotlightRadius = 84;
+constexpr float kDeafSeconds = 0.45f;
 
 void addAcceptButton(Object& panel, const Offer& offer, Action accept) {
     Object& button =
@@ -55,7 +56,10 @@ void addAcceptButton(Object& panel, const Offer& offer, Action accept) {
 }
 
 void buildOffer(Object& root, const Offer& offer, Action accept, const Action& refuse) {
-    Object& panel = buildPopup(root, {.title = offer.title, .size = {500, 370}, .onClose = refuse});
+    // It opens under busy fingers: a tap meant for the kitchen must neither pay nor give up.
+    const Track deafAtFirst{"Shield", Property::Active, {{0, 1}, {kDeafSeconds, 0, Ease::Step}}};
+    Object& panel = buildPopup(
+        root, {.title = offer.title, .size = {500, 370}, .onClose = refuse, .tracks = {deafAtFirst}});
     addImage(panel, "Rays", "ui/rays", kIconAt, 0.42f).color = look::kGold;
     addPulse(addIcon(panel, "Icon", offer.icon, kIconAt, 112).object());
     addCounter(panel, "Gems", "icons/gem", {164, 96}, 96).object().add<GemsCounter>();
@@ -74,13 +78,17 @@ Object& addSecondChance(Object& canvas, const char* name, const Offer& offer,
     return root;
 }
 
+/// For an offer whose shade is the spotlight on what went wrong.
+Object& withoutShade(Object& popup) {
+    popup.find("Backdrop")->get<Image>()->color.a = 0;
+    return popup;
+}
+
 void addBurnOffer(Object& root, Object& canvas, MainGameController& controller) {
     ShowBurnMsg& message = root.addChild("Targets").add<ShowBurnMsg>();
     message.burnBlack = addSpotlight(canvas, "burnBlack", kSpotlightRadius);
     message.burnBlack->setActive(false);
-    message.BurnMessage = addSecondChance(canvas, "BurnMsg", kBurn, controller);
-    // The spotlight is its shade.
-    message.BurnMessage->find("Backdrop")->get<Image>()->color.a = 0;
+    message.BurnMessage = withoutShade(addSecondChance(canvas, "BurnMsg", kBurn, controller));
 }
 
 void addTimeOffer(Object& canvas, MainGameController& controller) {
@@ -105,9 +113,7 @@ void addCustomersOffer(Object& canvas) {
 void addOffers(Object& root, Object& canvas, MainGameController& controller) {
     addCustomersOffer(canvas);
     addTimeOffer(canvas, controller);
-    Object& lostCustomer = addSecondChance(canvas, "LeavingMsg", kLostCustomer, controller);
-    // The spotlight on the customer is most of its shade.
-    lostCustomer.find("Backdrop")->get<Image>()->color.a = 0.15f;
+    withoutShade(addSecondChance(canvas, "LeavingMsg", kLostCustomer, controller));
     addSecondChance(canvas, "TrashMsg", kTrash, controller);
     addBurnOffer(root, canvas, controller);
 }
