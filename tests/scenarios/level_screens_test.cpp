@@ -161,14 +161,14 @@ TEST_F(LevelScreens, BoostersShowOnceUnlockedAndEachUseCostsOne) {
     stepSeconds(5);
     pressTwice("sB1");
     EXPECT_TRUE(isPatienceFreezed.get());
-    EXPECT_TRUE(isShown("sB1/Ring"));
-    EXPECT_EQ(textAt("sB1/Badge/Count"), "2");
+    EXPECT_TRUE(isShown("Candies/Ring"));
+    EXPECT_EQ(textAt("Candies/Badge/Count"), "2");
     pressTwice("sB2");
     EXPECT_TRUE(isPatienceFilled.get());
-    EXPECT_EQ(textAt("sB2/Badge/Count"), "1");
+    EXPECT_EQ(textAt("CupCakes/Badge/Count"), "1");
 
     stepSeconds(GameData::NoOfSecondsToFreezeCustomerPatience);
-    EXPECT_FALSE(isPatienceFreezed.get() || isShown("sB1/Ring"));
+    EXPECT_FALSE(isPatienceFreezed.get() || isShown("Candies/Ring"));
     EXPECT_TRUE(isPressable(*findByPath("sB1")) && isPressable(*findByPath("sB2")));
 }
 

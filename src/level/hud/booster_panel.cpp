@@ -24,8 +24,9 @@ constexpr std::array<InLevelBooster, 2> kButtons{{
 void BoosterControllForGamePlay::onWake() {
     float x = 0;
     const auto offer = [&](const Button& button, bool isOfUse) {
-        button.object().setActive(isOfUse);
-        button.object().localPosition.x = x;
+        Object& slot = *button.object().parent();
+        slot.setActive(isOfUse);
+        slot.localPosition.x = x;
         x += isOfUse ? spacing : 0;
     };
     for (const InLevelBooster& booster : kButtons) {

@@ -16,7 +16,7 @@ public:
     Handle<Button> sbooster1;
     Handle<Button> sbooster2;
     Handle<Button> freezeTime;
-    /// The buttons that show stand this far apart, from the panel's own position rightwards.
+    /// Each button is the child of a slot. Those that show stand this far apart, from the panel rightwards.
     float spacing = 0;
 
     /// "sB1" or "sB2". Call it before the booster is spent.

@@ -15,9 +15,10 @@
 namespace zestivo {
 namespace {
 
-/// On the back wall, behind the customers.
-constexpr Vec2 kBoardNailAt{667, 76};
+/// High on the wall, where no customer or order hides it.
+constexpr Vec2 kBoardNailAt{1086, 8};
 constexpr float kBoardDepth = 1;
+constexpr float kBoardScale = 0.7f;
 constexpr float kBoardBelowNail = 73 / kPixelsPerUnit;
 
 MainGameController& addController(Object& root) {
@@ -40,6 +41,7 @@ void addBell(Object& root) {
 Object& addClosedBoard(Object& root) {
     Object& nail = root.addChild("ClosedBoard", pictureToWorld(kBoardNailAt, kBoardDepth));
     nail.addChild("Board", {0, -kBoardBelowNail, 0}).add<SpriteRenderer>(loadSprite("level/closed-board"));
+    nail.localScale = Vec3(kBoardScale);
     nail.setActive(false);
     return nail;
 }
