@@ -7,50 +7,13 @@
 #include "data/shared_preferences.h"
 #include "engine/scene/scenes.h"
 #include "playtest/game_run.h"
+#include "playtest/player/saved_games.h"
 #include "playtest/sight.h"
 #include "progression/keys/level_progress.h"
 
 // The steps that whole-game scenarios share on their way from the launch to a level.
 
 namespace zestivo {
-
-/// Stores a player who has seen the story and every lesson, and has won nothing. Call it before the first
-/// frame.
-inline void skipStoryAndLessons() {
-    namespace keys = SharedPreferences;
-    for (const FlagKey& seen :
-         {keys::isStoryFinished, keys::DirectToGamePlay, keys::TargetTutForFirstTime,
-          keys::isUpgradeTutCompleted, keys::isLikesTutCompleted, keys::isRes08SideDishTutDone,
-          keys::AchievementTutorial, keys::NotAgainCall, keys::FBPoupatStart}) {
-        seen.set(true);
-    }
-    for (const KeyFamily<FlagKey>& steps :
-         {keys::isResTutorialCompleted, keys::TutLevelScreen, keys::TutRes03, keys::TutRes05}) {
-        for (int step = 0; step < steps.size; ++step) {
-            steps[step].set(true);
-        }
-    }
-    keys::canShowWelcomeMessage.set(false);
-    keys::FirstTimePlay.set(false);
-    lockLevelsOnFirstRun();
-}
-
-/// Stores the levels before this global one as won with three stars and their keys, and that one as open.
-inline void winLevelsBefore(int globalLevel) {
-    namespace keys = SharedPreferences;
-    for (int won = 0; won < globalLevel; ++won) {
-        const RestaurantInfo& restaurant = restaurantAt(won);
-        keys::restaurantAndLevels(restaurant.number, won - restaurant.firstLevel).set(3);
-        keys::isMedalCollected[won].set(true);
-    }
-    const RestaurantInfo& latest = restaurantAt(globalLevel);
-    if (globalLevel < kGlobalLevels) {
-        keys::restaurantAndLevels(latest.number, globalLevel - latest.firstLevel).set(kOpenLevel);
-    }
-    keys::latestUnlockedRestaurant.set(latest.number);
-    keys::HighestLevelUnlocked.set(globalLevel);
-    keys::Medals.set(globalLevel);
-}
 
 /// Waits until the clouds have parted over the world screen.
 inline void awaitWorldScreen(GameRun& game) {

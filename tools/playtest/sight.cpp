@@ -17,15 +17,6 @@ bool hasName(const Object& object, std::string_view name) {
     return own.starts_with(name) && (own.size() == name.size() || own.substr(name.size()) == "(copy)");
 }
 
-bool pathEndsWith(const Object& object, std::string_view pathEnd) {
-    const std::size_t slash = pathEnd.rfind('/');
-    if (slash == std::string_view::npos) {
-        return hasName(object, pathEnd);
-    }
-    return hasName(object, pathEnd.substr(slash + 1)) && object.parent() &&
-           pathEndsWith(*object.parent(), pathEnd.substr(0, slash));
-}
-
 template <class Condition>
 std::vector<Handle<Object>> findAll(const Condition& condition) {
     std::vector<Handle<Object>> objects = allActiveObjects();
@@ -52,6 +43,15 @@ bool isReachedAt(const Object& object, Vec2 picture) {
 }
 
 } // namespace
+
+bool pathEndsWith(const Object& object, std::string_view pathEnd) {
+    const std::size_t slash = pathEnd.rfind('/');
+    if (slash == std::string_view::npos) {
+        return hasName(object, pathEnd);
+    }
+    return hasName(object, pathEnd.substr(slash + 1)) && object.parent() &&
+           pathEndsWith(*object.parent(), pathEnd.substr(0, slash));
+}
 
 std::vector<Handle<Object>> findAllByPath(std::string_view pathEnd) {
     return findAll([&](const Object& object) { return pathEndsWith(object, pathEnd); });

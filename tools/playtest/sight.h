@@ -12,6 +12,7 @@
 namespace zestivo {
 
 /// By whole steps at the end of its path: "Pause/Resume". "(copy)" may be left out.
+bool pathEndsWith(const Object& object, std::string_view pathEnd);
 std::vector<Handle<Object>> findAllByPath(std::string_view pathEnd);
 Handle<Object> findByPath(std::string_view pathEnd);
 /// Those that show exactly this text.
