@@ -1,8 +1,11 @@
 #include "common/choice.h"
+#include "common/scene_request.h"
 #include "data/game_data.h"
 #include "engine/widgets/widget.h"
 #include "level/main_game_controller.h"
 #include "level/targets/target_handler.h"
+#include "playtest/player/level_player.h"
+#include "playtest/player/saved_games.h"
 #include "support/scenario.h"
 #include "support/world_steps.h"
 
@@ -138,6 +141,45 @@ TEST_F(WorldScreen, BuyingTheTenthKeyOpensTheSecondRestaurant) {
     EXPECT_TRUE(findByText("Level: 11"));
 }
 
+TEST_F(WorldScreen, WinningTheTenthKeyOpensTheSecondRestaurant) {
+    winLevelsBefore(9);
+    upgradeFully(kBreakfastRestaurant);
+    goToWorldScreen(*this);
+    openLevelPopup(*this, 9);
+    startChosenLevel(*this);
+    ASSERT_TRUE(playLevel(*this).key);
+
+    pressWhenReady("GameWinPanel/Bg/Buttons/Continue");
+    awaitWorldScreen(*this);
+    EXPECT_FALSE(findByPath("Splash_MainMenu"));
+    EXPECT_TRUE(findByText("Restaurant Unlocked"));
+    pressWhenReady("MadelInfoPopup/Bg/UnlockBtn");
+    stepSeconds(1);
+    EXPECT_EQ(frontPicture(), "world/fish");
+    EXPECT_EQ(shownText(*findByPath("KeyBar/Text")), "10/30");
+    openLevelPopup(*this, 0);
+    EXPECT_TRUE(findByText("Level: 11"));
+}
+
+TEST_F(WorldScreen, AtMostOnePopupFollowsALevel) {
+    struct Case {
+        bool hasNewRestaurant;
+        bool isFullyUpgraded;
+        bool offersUpgrades;
+    };
+    for (const Case& each : {Case{false, false, true}, Case{false, true, false}, Case{true, false, false}}) {
+        keys::NewResUnlocked.set(each.hasNewRestaurant);
+        keys::IsKitchenFullyUpgraded[kBreakfastRestaurant].set(each.isFullyUpgraded);
+        SceneRequest::OpenKitchenUpgrade = true;
+        goToWorldScreen(*this);
+        stepSeconds(0.5);
+
+        EXPECT_EQ(static_cast<bool>(findByPath("MadelInfoPopup")), each.hasNewRestaurant);
+        EXPECT_EQ(static_cast<bool>(findByPath("KitchenUpgrades")), each.offersUpgrades);
+        restart();
+    }
+}
+
 TEST_F(WorldScreen, OneShowingBuysKeysOnce) {
     winLevelsBefore(6);
     missKeyOf(1);
@@ -164,6 +206,7 @@ TEST_F(WorldScreen, TooFewGemsBuyNoKey) {
     press("MadelInfoPopup/Bg/BuyBtn");
     EXPECT_EQ(keys::diamondsCount.get(), 9);
     EXPECT_FALSE(keys::isMedalCollected[1].get());
+    EXPECT_TRUE(findByPath("DiamondStore"));
 }
 
 TEST_F(WorldScreen, FindLightsUpTheFirstLevelThatMissesItsKey) {
