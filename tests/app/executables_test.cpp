@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/asset_folder.h"
-#include "support/virtual_display.h"
+#include "playtest/virtual_display.h"
 
 namespace zestivo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/display/camera.h"
 #include "platform/asset_folder.h"
 #include "platform/video/window.h"
-#include "support/virtual_display.h"
+#include "playtest/virtual_display.h"
 #include "support/world_steps.h"
 
 // The real program in a real window, played with the mouse. Nothing but its picture can be read from outside,

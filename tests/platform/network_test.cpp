@@ -4,7 +4,7 @@
 #include <future>
 
 #include "platform/curl_network.h"
-#include "support/child_process.h"
+#include "playtest/child_process.h"
 
 namespace zestivo {
 namespace {

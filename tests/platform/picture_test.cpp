@@ -16,9 +16,9 @@
 #include "platform/video/text_layout.h"
 #include "platform/video/window.h"
 #include "platform/window_loop.h"
+#include "playtest/virtual_display.h"
 #include "scenes/kit/buttons.h"
 #include "support/scenario.h"
-#include "support/virtual_display.h"
 
 namespace zestivo {
 namespace {

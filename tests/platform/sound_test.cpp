@@ -2,7 +2,7 @@
 
 #include "platform/asset_folder.h"
 #include "platform/mixer_speaker.h"
-#include "support/child_process.h"
+#include "playtest/child_process.h"
 
 namespace zestivo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "platform/log_file.h"
 #include "platform/storage/sqlite_store.h"
-#include "support/child_process.h"
+#include "playtest/child_process.h"
 
 namespace zestivo {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/virtual_display.h"
+#include "playtest/virtual_display.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "support/child_process.h"
+#include "playtest/child_process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "support/child_process.h"
+#include "playtest/child_process.h"
 
 namespace zestivo {
 

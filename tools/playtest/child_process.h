@@ -11,7 +11,7 @@
 
 namespace zestivo {
 
-/// A program that a test has started. It is ended when this goes, or when the test's process dies.
+/// Another program. It is ended when this goes, or when this process dies.
 class ChildProcess {
 public:
     /// The command is looked up on the PATH; `input` is its standard input.
