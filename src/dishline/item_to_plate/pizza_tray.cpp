@@ -103,13 +103,14 @@ void PizzaTray::takeOutOfOven() {
     if (!kOutOfOvenStep.isAllowed(isLasagna())) {
         return;
     }
-    kOutOfOvenStep.complete();
     if (isLasagna()) {
         changeDishLook(kBakedLasagna);
     }
     timer().StopRunTimerCoRoutine();
     isMealReady = true;
     resetPosition();
+    // Only now, since the next step points at the tray.
+    kOutOfOvenStep.complete();
     bounce(*dish());
     playMoveSound();
 }

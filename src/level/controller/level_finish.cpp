@@ -70,6 +70,8 @@ Routine LevelFinish::processGameFinish() {
         co_await waitSeconds(kBeforeWinPopupSeconds);
         playSfx(game_.winSfx);
         storeWin(game_);
+        // The win is stored by now, however long the chef is left cheering.
+        co_await waitUntil([] { return !isAnyTutorialActive(); });
     } else {
         AudioController::SetBackgroundMusicVolumn(0);
         playSfx(game_.loseSfx);

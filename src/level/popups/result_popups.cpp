@@ -3,6 +3,8 @@
 #include "common/audio/audio_controller.h"
 #include "common/popups/animation_ending_event.h"
 #include "common/scene_request.h"
+#include "common/tutorial_gate.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/motion/tween.h"
 #include "engine/system/device.h"
@@ -82,7 +84,14 @@ void GameOverPopup::onFirstFrame() {
     if (SharedPreferences::gameLoosCounter.add(1) >= kLossCountThatSuggestsUpgrade) {
         SceneRequest::OpenKitchenUpgrade = true;
         SharedPreferences::gameLoosCounter.set(1);
+        start(adviseUpgrade());
     }
+}
+
+Routine GameOverPopup::adviseUpgrade() {
+    co_await waitUntil(hasOpened);
+    tutorialOf(kBreakfastRestaurant).ShowGameOverMessage();
+    chef->setActive(!isAnyTutorialActive());
 }
 
 void GameOverPopup::onFrame() {

@@ -41,6 +41,8 @@ public:
     Handle<Text> levelNumber;
     Handle<Text> CoinsCount;
     Handle<Object> KitchenUpgradeBtn;
+    /// Makes way when the tutorial brings her on with a message.
+    Handle<Object> chef;
 
     void onContinueBtn();
     void onReplayBtn();
@@ -52,6 +54,7 @@ private:
     void onEnable() override;
     void onFirstFrame() override;
     void onFrame() override;
+    Routine adviseUpgrade();
 };
 
 /// Says which target was missed, in the text on its object.

@@ -24,6 +24,15 @@ std::vector<Handle<CustomerController>> presentCustomers() {
     return findAllTagged<CustomerController>(tags::kCustomer);
 }
 
+Handle<CustomerController> firstSeatedCustomer() {
+    for (const Handle<CustomerController>& customer : presentCustomers()) {
+        if (customer->isOnSeat) {
+            return customer;
+        }
+    }
+    return nullptr;
+}
+
 Handle<CustomerController> longestWaitingCustomer(std::string_view orderCode) {
     return bestWhoWants(orderCode, [](const CustomerController& one, const CustomerController& other) {
         return one.creationTime < other.creationTime;

@@ -11,6 +11,8 @@ namespace zestivo {
 
 /// Everyone who is walking in, seated or walking out, in the order of their coming.
 std::vector<Handle<CustomerController>> presentCustomers();
+/// The one who came first of those who sit, or empty.
+Handle<CustomerController> firstSeatedCustomer();
 
 /// Of those who want this order code, the one who came first. Empty when nobody wants it or when that one is
 /// still walking in; somebody who is walking out wants nothing.

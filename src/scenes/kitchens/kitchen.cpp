@@ -11,6 +11,7 @@
 #include "scenes/kitchens/extras.h"
 #include "scenes/kitchens/kitchen_props.h"
 #include "scenes/level/level_shell.h"
+#include "scenes/tutorials/level_tutorials.h"
 
 namespace zestivo {
 namespace {
@@ -46,6 +47,7 @@ void buildKitchen(Object& root, const KitchenLayout& layout) {
     addBin(kitchen);
     addDishLine(kitchen);
     addExtras(kitchen);
+    addLevelTutorials(shell.tutorials, kitchen.stations, layout.restaurant);
 }
 
 void registerKitchenScene(std::string_view name, int restaurant) {

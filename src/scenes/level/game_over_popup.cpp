@@ -34,7 +34,8 @@ Object& addGameOverPopup(Object& canvas) {
     GameOverPopup& popup = root.add<GameOverPopup>();
     Object& panel = buildResultPopup(root, {.title = "Level", .size = {540, 396}}, kSecondsUntilButtons);
     popup.levelNumber = panel.find("Ribbon/Title")->get<Text>();
-    addBob(addImage(root, "Chef", "ui/chef-sad", {-400, -176}, 1.4f).object(), 4, 3);
+    popup.chef = addImage(root, "Chef", "ui/chef-sad", {-400, -176}, 1.4f).object();
+    addBob(*popup.chef, 4, 3);
     addWallet(root);
 
     addText(panel, "Verdict", "Not this time!", {0, 110}, {440, 54}, kVerdict);

@@ -65,6 +65,7 @@ LevelShell addLevelShell(Object& root, int /*restaurant*/) {
     Object& timers = addGroup(canvas, "Timers");
     addTopBar(canvas, controller);
     addBoosterPanel(canvas, controller);
+    Object& tutorials = addGroup(canvas, "Tutorials");
     addOpeningTargets(canvas);
     addPause(root, canvas, controller);
     addOffers(root, canvas, controller);
@@ -73,8 +74,11 @@ LevelShell addLevelShell(Object& root, int /*restaurant*/) {
     // The popups that those above open (the shops, the upgrades, the achievements) go here, over them.
     addLevelShops(controller);
 
-    return {
-        .controller = controller, .canvas = canvas, .timers = timers, .pauseButton = *controller.pauseBtn};
+    return {.controller = controller,
+            .canvas = canvas,
+            .timers = timers,
+            .tutorials = tutorials,
+            .pauseButton = *controller.pauseBtn};
 }
 
 } // namespace zestivo

@@ -13,6 +13,8 @@ struct LevelShell {
     Object& canvas;
     /// For the stations' rings, under everything else on the canvas.
     Object& timers;
+    /// For the tutorials: over the bar along the top, and under the pause button and the popups.
+    Object& tutorials;
     Object& pauseButton;
 };
 

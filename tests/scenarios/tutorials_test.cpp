@@ -1,0 +1,274 @@
+#include <cstdlib>
+
+#include "common/tutorial_gate.h"
+#include "data/shared_preferences.h"
+#include "engine/core/clock.h"
+#include "engine/input/collider.h"
+#include "engine/scene/search.h"
+#include "level/customers/customer_controller.h"
+#include "level/main_game_controller.h"
+#include "level/serving/customer_choice.h"
+#include "level/targets/target_handler.h"
+#include "playtest/player/level_player.h"
+#include "playtest/player/navigator.h"
+#include "playtest/player/saved_games.h"
+#include "playtest/player/screens.h"
+#include "support/scenario.h"
+
+namespace zestivo {
+namespace {
+
+namespace keys = SharedPreferences;
+
+std::string message() {
+    const Handle<Object> text = findByPath("TutMain/Speech/Text");
+    return text ? *shownText(*text) : "";
+}
+
+/// A player who does what the chef says, and nothing else.
+class TutorialScenario : public Scenario {
+protected:
+    void arriveAt(int restaurant, int level, const std::vector<FlagKey>& unseen) {
+        skipStoryAndLessons();
+        winLevelsBefore(globalLevelOf(restaurant, level));
+        forget(unseen);
+        goToLevel(*this, restaurant, level);
+    }
+
+    static void forget(const std::vector<FlagKey>& seen) {
+        for (const FlagKey& key : seen) {
+            key.set(false);
+        }
+    }
+
+    void tapAt(Vec2 point) {
+        tap(point);
+        step(2);
+    }
+    void tapStation(const std::string& name) { tapAt(picturePoint(*findObject("Kitchen/" + name))); }
+
+    void awaitMessage() {
+        ASSERT_TRUE(stepUntil([] { return !message().empty(); }));
+    }
+
+    /// Presses what the step offers, if anything, and waits until the step has gone.
+    void followStep() {
+        awaitMessage();
+        const std::string said = message();
+        ASSERT_TRUE(stepUntil([&] { return findPrompt() || message() != said; })) << said;
+        if (message() == said) {
+            press(*findPrompt());
+        }
+        ASSERT_TRUE(stepUntil([&] { return message() != said; })) << said;
+    }
+
+    void followAll() {
+        do {
+            ASSERT_NO_FATAL_FAILURE(followStep());
+        } while (!message().empty());
+    }
+
+    /// Into the folder that ZESTIVO_TUTORIAL_SHOTS names, if it is set.
+    void keepPicture(const std::string& name) {
+        if (const char* folder = std::getenv("ZESTIVO_TUTORIAL_SHOTS")) {
+            shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    void expectLevelToRun() {
+        stepSeconds(2.5);
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_FALSE(keys::isTimerStopped.get());
+        EXPECT_FALSE(keys::isPatienceFreezed.get());
+    }
+};
+
+struct Lesson {
+    std::string name;
+    int restaurant;
+    int level;
+    int steps;
+    /// The keys that record it.
+    std::vector<FlagKey> seen;
+    /// What the player taps unasked before it shows.
+    std::vector<std::string> opening{};
+};
+
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << lesson.name;
+}
+
+Lesson walkThrough(std::string name, int restaurant, int steps) {
+    return {std::move(name), restaurant, 0, steps, {keys::isResTutorialCompleted[restaurant]}};
+}
+
+std::vector<Lesson> allLessons() {
+    return {
+        walkThrough("Breakfast", kBreakfastRestaurant, 7),
+        walkThrough("Fish", kFishRestaurant, 5),
+        walkThrough("Bistro", kBistroRestaurant, 5),
+        walkThrough("Donuts", kDonutRestaurant, 5),
+        walkThrough("Pizza", kPizzaRestaurant, 6),
+        walkThrough("Burger", kBurgerRestaurant, 5),
+        walkThrough("Indian", kIndianRestaurant, 5),
+        {"DishesAndButter", kBreakfastRestaurant, 4, 2, {keys::TutRes05[13], keys::TutRes05[8]}},
+        {"ClockAndSauce", kBreakfastRestaurant, 5, 2, {keys::TutRes05[12], keys::TutRes05[9]}},
+        {"Likes", kBreakfastRestaurant, 7, 2, {keys::FirstCustomer, keys::isLikesTutCompleted}},
+        {"SideOrder", kDonutRestaurant, 14, 4, {keys::isRes08SideDishTutDone}},
+        {"Lasagna", kPizzaRestaurant, 2, 7, {keys::TutRes03[0]}},
+        {"Pepperoni", kPizzaRestaurant, 5, 1, {keys::TutRes03[1]}, {"Box1", "Box3", "Dressing1", "1_1"}},
+        {"Olives", kPizzaRestaurant, 12, 1, {keys::TutRes03[2]}, {"Box1", "Box3", "Dressing1", "Dressing2"}},
+    };
+}
+
+class EveryLesson : public TutorialScenario, public testing::WithParamInterface<Lesson> {
+protected:
+    void open() {
+        step(2);
+        for (const std::string& station : GetParam().opening) {
+            tapStation(station);
+        }
+    }
+
+    void tapEverythingButTheMarker() {
+        const Handle<Object> chalk = findByPath("Chalk");
+        for (const Handle<Object>& object : allActiveObjects()) {
+            const bool isStation = object && object->get<Collider>() && isPressable(*object);
+            if (isStation &&
+                !(chalk && distance({picturePoint(*chalk), 0}, {picturePoint(*object), 0}) < 40)) {
+                tapAt(picturePoint(*object));
+            }
+        }
+    }
+};
+
+TEST_P(EveryLesson, IsFollowedDespiteStrayTapsAndPauses) {
+    const Lesson& lesson = GetParam();
+    arriveAt(lesson.restaurant, lesson.level, lesson.seen);
+    open();
+    for (int number = 1; number <= lesson.steps; ++number) {
+        ASSERT_NO_FATAL_FAILURE(awaitMessage()) << number;
+        const std::string said = message();
+        stepSeconds(0.4);
+        tapEverythingButTheMarker();
+        press("PauseBtn");
+        stepSeconds(3);
+        pressWhenReady("Bg/Resume");
+        stepSeconds(0.6);
+        keepPicture(lesson.name + std::to_string(number));
+        ASSERT_EQ(message(), said);
+        ASSERT_NO_FATAL_FAILURE(followStep());
+    }
+    for (const FlagKey& key : lesson.seen) {
+        EXPECT_TRUE(key.get());
+    }
+    expectLevelToRun();
+    EXPECT_GT(playLevel(*this).dishes, 2);
+}
+
+TEST_P(EveryLesson, CanBeLeftAtEveryStep) {
+    const Lesson& lesson = GetParam();
+    arriveAt(lesson.restaurant, lesson.level, lesson.seen);
+    for (int done = 0; done < lesson.steps; ++done) {
+        open();
+        for (int number = 0; number < done; ++number) {
+            ASSERT_NO_FATAL_FAILURE(followStep());
+        }
+        awaitMessage();
+        stepSeconds(1.2);
+        if (done % 2 == 0) {
+            press("PauseBtn");
+            pressWhenReady("Bg/Quit");
+            ASSERT_TRUE(stepUntil([] { return !MainGameController::Instance; }));
+            step();
+            ASSERT_EQ(timeScale(), 1);
+        } else {
+            restart();
+        }
+        if (done + 1 < lesson.steps) {
+            forget(lesson.seen);
+        }
+        goToLevel(*this, lesson.restaurant, lesson.level);
+    }
+    EXPECT_GT(playLevel(*this).dishes, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, EveryLesson, testing::ValuesIn(allLessons()),
+                         testing::PrintToStringParamName());
+
+TEST_F(TutorialScenario, TheFirstWinIsStoredAndCheeredBeforeItsPopup) {
+    arriveAt(kBreakfastRestaurant, 0,
+             {keys::isResTutorialCompleted[kBreakfastRestaurant], keys::TutRes05[7]});
+    playUntil(*this, kExpert, [] { return isTextShown("Hurrah!"); });
+    stepSeconds(3);
+    keepPicture("Hurrah");
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_GT(keys::restaurantAndLevels(kBreakfastRestaurant, 0).get(), 0);
+    EXPECT_FALSE(findByPath("GameWinPanel"));
+
+    followStep();
+    pressWhenReady("GameWinPanel/Bg/Buttons/Continue");
+    EXPECT_TRUE(stepUntil([] { return !MainGameController::Instance; }));
+}
+
+TEST_F(TutorialScenario, TheFirstBurntEggOfALevelIsPointedOut) {
+    arriveAt(kBreakfastRestaurant, 1, {});
+    stepSeconds(1);
+    tapStation("Box3");
+    awaitMessage();
+    stepSeconds(1.5);
+    keepPicture("Burnt");
+    EXPECT_EQ(timeScale(), 0);
+
+    const Vec2 egg = picturePoint(*findPrompt());
+    tapAt(egg);
+    tapAt(egg);
+    EXPECT_EQ(keys::TrashedDishes.get(), 1);
+    expectLevelToRun();
+}
+
+TEST_F(TutorialScenario, ALevelThatEndsDuringAStepTakesItAwayAndARunOfLossesBringsAdvice) {
+    keys::gameLoosCounter.set(1);
+    arriveAt(kBreakfastRestaurant, 5, {keys::TutRes05[9]});
+    ASSERT_TRUE(stepUntil([] { return findByPath("AddTime-Popup/Bg/GiveUp") != nullptr; }, 300));
+    EXPECT_TRUE(isTextShown("Topping Unlocked!"));
+    pressWhenReady("Bg/GiveUp");
+    stepSeconds(1);
+    EXPECT_EQ(message(), "");
+
+    awaitMessage();
+    stepSeconds(1);
+    keepPicture("Advice");
+    EXPECT_TRUE(isTextShown("Upgrade Your Kitchen"));
+    followStep();
+    pressWhenReady("EndGamePanel/Bg/Buttons/Continue");
+    EXPECT_TRUE(stepUntil([] { return !MainGameController::Instance; }));
+}
+
+TEST_F(TutorialScenario, AWalkThroughThatIsStillDueGoesBeforeTheLevelsOwnLesson) {
+    struct Case {
+        int restaurant;
+        int level;
+        FlagKey lesson;
+    };
+    const Case cases[] = {{kPizzaRestaurant, 2, keys::TutRes03[0]},
+                          {kPizzaRestaurant, 5, keys::TutRes03[1]},
+                          {kPizzaRestaurant, 3, keys::FirstCustomer},
+                          {kDonutRestaurant, 14, keys::isRes08SideDishTutDone}};
+    skipStoryAndLessons();
+    winLevelsBefore(globalLevelOf(kPizzaRestaurant, 6));
+    for (const auto& [restaurant, level, lesson] : cases) {
+        SCOPED_TRACE(level);
+        forget({keys::isResTutorialCompleted[restaurant], keys::isLikesTutCompleted, lesson});
+        goToLevel(*this, restaurant, level);
+        ASSERT_NO_FATAL_FAILURE(followAll());
+        expectLevelToRun();
+        EXPECT_TRUE(keys::isResTutorialCompleted[restaurant].get());
+        EXPECT_FALSE(lesson.get());
+        restart();
+    }
+}
+
+} // namespace
+} // namespace zestivo
