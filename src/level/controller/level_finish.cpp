@@ -1,7 +1,5 @@
 #include "level/controller/level_finish.h"
 
-#include <algorithm>
-
 #include "common/audio/audio_controller.h"
 #include "common/popups/animation_ending_event.h"
 #include "common/tutorial_gate.h"
@@ -14,6 +12,7 @@
 #include "level/controller/level_results.h"
 #include "level/controller/panels.h"
 #include "level/set_active.h"
+#include "progression/achievements/achievement_table.h"
 #include "services/ads/ads_monetization.h"
 
 namespace zestivo {
@@ -130,14 +129,7 @@ void LevelFinish::closeUpgrades() {
 }
 
 void LevelFinish::countWaitingAchievements() {
-    using namespace SharedPreferences;
-    const auto states = {A_10Customer, A_1000Customer, A_30Levels,   A_50Levels,      A_70Levels,
-                         A_90Levels,   A_110Levels,    A_10Drinks,   A_100Drinks,     A_1000Drinks,
-                         A_10Dishes,   A_100Dishes,    A_500Dishes,  A_1000Dishes,    A_100Coins,
-                         A_1000Coins,  A_10000Coins,   A_100Tips,    A_500Tips,       A_1000Tips,
-                         A_1LoseCust,  A_10LoseCust,   A_50LoseCust, A_10BurntDishes, A_50BurntDishes};
-    const auto isWaiting = [](const TextKey& state) { return state.get() == "canGet"; };
-    AchievementsGotNow.set(static_cast<int>(std::ranges::count_if(states, isWaiting)));
+    prefs::AchievementsGotNow.set(countCollectableAchievements());
 }
 
 void LevelFinish::showResultPopup(std::string_view name) const {

@@ -14,6 +14,10 @@ void lockLevelsOnFirstRun() {
         return;
     }
     keys::allLevelsOfRestaurantsInitiallyLocked.set(1);
+    lockAllLevelsButFirst();
+}
+
+void lockAllLevelsButFirst() {
     for (const RestaurantInfo& restaurant : kRestaurants) {
         for (int level = 0; level < kMostLevelsInRestaurant; ++level) {
             keys::restaurantAndLevels(restaurant.number, level).set(kLockedLevel);

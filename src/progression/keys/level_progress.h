@@ -14,6 +14,7 @@ inline constexpr int kOpenLevel = 0;
 /// Locks every level but the very first, once for each installation. Whatever leads into a level calls this
 /// beforehand, or a later call would lock what has been won meanwhile.
 void lockLevelsOnFirstRun();
+void lockAllLevelsButFirst();
 
 /// The keys in all that open the restaurant after this one.
 int keysRequiredAfter(int restaurant);

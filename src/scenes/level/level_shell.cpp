@@ -8,6 +8,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/level/customers.h"
 #include "scenes/level/shell_parts.h"
+#include "scenes/rewards/achievements.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/service_objects.h"
 #include "scenes/shops/shops.h"
@@ -73,6 +74,7 @@ LevelShell addLevelShell(Object& root, int /*restaurant*/) {
 
     // The popups that those above open (the shops, the upgrades, the achievements) go here, over them.
     addLevelShops(controller);
+    addLevelAchievements(controller);
 
     return {.controller = controller,
             .canvas = canvas,

@@ -14,12 +14,15 @@
 #include "progression/time/game_time_manager.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/popups/congratulations_popup.h"
+#include "scenes/rewards/achievements.h"
+#include "scenes/rewards/daily_reward_popup.h"
 #include "scenes/scene_basics.h"
 #include "scenes/services/privacy_policy_popup.h"
 #include "scenes/services/profile_popup.h"
 #include "scenes/services/service_objects.h"
 #include "scenes/shops/shops.h"
 #include "scenes/start/cloud_holder.h"
+#include "scenes/start/developer_tools.h"
 #include "scenes/start/key_info_popup.h"
 #include "scenes/start/level_list.h"
 #include "scenes/start/level_popup.h"
@@ -58,6 +61,8 @@ void addWorldPopups(StartManager& manager, WorldScrolling& wheel) {
     manager.madelInfoPopup = keyInfo.object();
 
     manager.congratsPopup = addCongratulationsPopup(world);
+    manager.dailyRewardPopup = addDailyRewardPopup(world);
+    addWorldAchievements(manager);
     addProfilePopup(world);
     manager.privacyPopup = addPrivacyPolicyPopup(world);
 
@@ -76,6 +81,7 @@ StartManager& addWorldScreen(Object& canvas, LifeController& lives) {
     addWorldBar(manager, lives);
     addProfileButton(world);
     addSideMenu(manager);
+    addDeveloperTools(*canvas.parent(), world);
     addWorldPopups(manager, wheel);
     return manager;
 }

@@ -12,7 +12,7 @@ namespace {
 /// Where a popup has several of these, the first is pressed.
 constexpr std::string_view kWaysOut[] = {
     "Bg/GiveUp", "Bg/Resume", "Bg/Later", "Bg/Cancel", "Bg/NoThanks",  "Bg/Close",
-    "Bg/Ok",     "Bg/OkBtn",  "Bg/OkBTN", "Skip",      "Bg/UnlockBtn",
+    "Bg/Ok",     "Bg/OkBtn",  "Bg/OkBTN", "Skip",      "Bg/UnlockBtn", "Bg/Claim",
 };
 
 constexpr std::string_view kPrompts[] = {"TutMain/Speech/Continue", "Chalk"};
