@@ -30,12 +30,9 @@ void AchievementMainWindow::CheckWhichAchievementCanBeCollected() {
     const auto first = std::ranges::find_if(CollectBtn, [](const Handle<AchievementEntry>& entry) {
         return entry->achievement.state() == AchievementState::Collectable;
     });
-    if (first == CollectBtn.end()) {
-        mScrollView->setFraction(0);
-        return;
-    }
-    mScrollView->setFraction(kScrollPerEntry * static_cast<float>(first - CollectBtn.begin()));
-    mArrow->localPosition.y = (*first)->object().localPosition.y;
+    const auto index = first == CollectBtn.end() ? 0 : first - CollectBtn.begin();
+    mScrollView->setFraction(kScrollPerEntry * static_cast<float>(index));
+    mArrow->localPosition.y = CollectBtn[index]->object().localPosition.y;
     mArrow->setActive(true);
 }
 
