@@ -40,7 +40,7 @@ protected:
         pressTwice("Bg/Claim");
         pressWhenReady("DailyRewardPopup/Bg/Close");
         stepSeconds(1);
-        EXPECT_FALSE(isShown("Gear/Badge"));
+        EXPECT_FALSE(keys::CanReciveDailyReward.get());
         const std::array after = possessions();
         return {after[0] - before[0], after[1] - before[1], after[2] - before[2]};
     }
@@ -84,7 +84,7 @@ TEST_F(Rewards, ALevelPlayedBeforeClaimingKeepsTheStreak) {
 
     openFromMenu("DailyReward");
     const int coins = keys::coinsCount.get();
-    press("Days/Day3");
+    tapAndLetGo(picturePoint(*findByPath("Days/Day3")));
     EXPECT_EQ(keys::coinsCount.get(), coins) << "only today's card pays";
     pressTwice("Days/Day2");
     EXPECT_EQ(keys::coinsCount.get(), coins + 200);

@@ -60,7 +60,7 @@ DailyRewardSystem::Day addDay(Object& days, int day, Action claim) {
     Object& dueLook = addSliced(card, "Due", look::kSelectedCard, Vec2(0), kCardSize).object();
     addImage(card, "Glow", "level/glow", {0, 6}, 1.05f);
     addText(card, "Title", fmt::format("Day {}", day), {0, 70}, {100, 34}, look::title(27));
-    const Image& picture = addIcon(card, "Picture", kPictures[index], {0, 8}, 92);
+    const Image& picture = addIcon(card, "Picture", kPictures[index], {0, 6}, 88);
     addAmounts(card, rewardOfDay(day));
 
     Button& button = makeButton(face, std::move(claim));
@@ -80,11 +80,11 @@ void addToday(Object& panel, DailyRewardSystem& system) {
     system.rewardDiscription = addText(panel, "Description", "A gift waits for you here every day.",
                                        {kTodayX, -74}, {236, 92}, look::body(25));
 
-    const ButtonFace face{.text = "Claim", .icon = "icons/gift", .size = {220, 76}};
+    const ButtonFace face{.text = "Claim", .size = {220, 76}};
     system.claimNow =
         addButton(panel, "Claim", face, kClaimAt, callTo(system, &DailyRewardSystem::ClamButtonPressed))
             .object();
-    addPulse(*system.claimNow->find("Icon"), 0.2f, 0.8f);
+    addPulse(*system.claimNow->find("Text"), 0.14f, 0.8f);
 
     Object& note = addSliced(panel, "ComeBack", look::kCard, kClaimAt, {236, 76}).object();
     addIcon(note, "Icon", "icons/calendar", {-78, 0}, 54);
