@@ -1,14 +1,11 @@
 #include <cstdlib>
+#include <random>
 
-#include "common/tutorial_gate.h"
 #include "data/shared_preferences.h"
 #include "engine/core/clock.h"
 #include "engine/input/collider.h"
 #include "engine/scene/search.h"
-#include "level/customers/customer_controller.h"
 #include "level/main_game_controller.h"
-#include "level/serving/customer_choice.h"
-#include "level/targets/target_handler.h"
 #include "playtest/player/level_player.h"
 #include "playtest/player/navigator.h"
 #include "playtest/player/saved_games.h"
@@ -146,6 +143,10 @@ protected:
 TEST_P(EveryLesson, IsFollowedDespiteStrayTapsAndPauses) {
     const Lesson& lesson = GetParam();
     arriveAt(lesson.restaurant, lesson.level, lesson.seen);
+    if (lesson.opening.empty()) {
+        // Before the level's very first frame.
+        tapStation("Box3");
+    }
     open();
     for (int number = 1; number <= lesson.steps; ++number) {
         ASSERT_NO_FATAL_FAILURE(awaitMessage()) << number;
@@ -156,8 +157,9 @@ TEST_P(EveryLesson, IsFollowedDespiteStrayTapsAndPauses) {
         stepSeconds(3);
         pressWhenReady("Bg/Resume");
         stepSeconds(0.6);
-        keepPicture(lesson.name + std::to_string(number));
         ASSERT_EQ(message(), said);
+        ASSERT_TRUE(stepUntil([] { return findPrompt() || findByPath("Chalk"); }));
+        keepPicture(lesson.name + std::to_string(number));
         ASSERT_NO_FATAL_FAILURE(followStep());
     }
     for (const FlagKey& key : lesson.seen) {
@@ -192,6 +194,20 @@ TEST_P(EveryLesson, CanBeLeftAtEveryStep) {
         goToLevel(*this, lesson.restaurant, lesson.level);
     }
     EXPECT_GT(playLevel(*this).dishes, 2);
+}
+
+TEST_P(EveryLesson, SurvivesAHailOfTaps) {
+    const Lesson& lesson = GetParam();
+    arriveAt(lesson.restaurant, lesson.level, lesson.seen);
+    std::minstd_rand chance(lesson.level + 1);
+    for (int taps = 0; taps < 600 && isLevelRunning(); ++taps) {
+        // Anywhere on the counter.
+        const float x = chance() % 1334;
+        const float y = 380 + chance() % 370;
+        tapAt({x, y});
+    }
+    playLevel(*this);
+    EXPECT_TRUE(lesson.seen.front().get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, EveryLesson, testing::ValuesIn(allLessons()),

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "engine/core/log.h"
 #include "frontend/tutorials/tutorial_overlay.h"
 #include "level/customers/customer_controller.h"
 #include "level/serving/customer_choice.h"
@@ -73,6 +74,9 @@ void TutorialRes03::startLesson() {
             prefs::isPatienceFreezed.set(true);
             prefs::isTimerStopped.set(true);
         }
+    }
+    if (isMainDressing1Tut) {
+        logError("Appatizer tut");
     }
     // A dressing lesson waits until the player has a pizza to dress.
     if (isLasagneaTut) {

@@ -19,6 +19,7 @@ using enum TutorialStep::Prompt;
 
 // In pixels of the picture.
 constexpr Vec2 kPanSize{136, 92};
+constexpr float kHandLength = 130;
 constexpr Vec2 kLightMargin{40, 44};
 /// Takes in the timer ring beside what is cooking.
 constexpr Vec2 kTimerMargin{76, 36};
@@ -41,7 +42,7 @@ Rect screenAreaOf(const Object& target) {
     if (const Handle<Widget> widget = target.get<Widget>()) {
         return widget->screenArea();
     }
-    const Handle<Collider> collider = target.get<Collider>();
+    const Handle<Collider> collider = target.getInChildren<Collider>();
     return Rect::around(worldToScreen(target.position()),
                         collider ? collider->size * kPixelsPerUnit : kPanSize);
 }
@@ -71,7 +72,7 @@ void TutorialOverlay::show(const TutorialStep& step) {
     const Rect area = target ? screenAreaOf(*target) : Rect::around(kOffScreen, kPanSize);
     aimAt(step.prompt == Watch ? Rect::around(area.centre(), area.size() + kTimerMargin) : area);
     TutBlackCustomer->setActive(step.customer != TutorialStep::kAllSeats);
-    shade->setActive(true);
+    shade->setActive(!step.celebrates);
 
     using enum MessagePanel::Place;
     TutMain->show({.text = step.text,
@@ -123,7 +124,11 @@ void TutorialOverlay::aimAt(const Rect& screenArea) {
     TutChalk->setPosition({screenArea.centre(), 0});
     TutChalk->get<Widget>()->size = screenArea.size() / kCanvasScale;
     chalkRing->get<Widget>()->size = (screenArea.size() + kLightMargin) * kRingScale / kCanvasScale;
-    TutHand->localPosition = {screenArea.size() * kHandOffset / kCanvasScale, 0};
+    // Near an edge of the picture the hand comes from the other side.
+    const Vec2 from{screenArea.centre().x > kPictureWidth - kHandLength ? -1 : 1,
+                    screenArea.centre().y < kHandLength ? -1 : 1};
+    TutHand->localScale = {from, 1};
+    TutHand->localPosition = {from * screenArea.size() * kHandOffset / kCanvasScale, 0};
 }
 
 void TutorialOverlay::offerTarget(const TutorialStep& step, Handle<Object> target) {

@@ -28,6 +28,7 @@ struct TutorialStep {
     bool leavesKitchenOpen = false;
     /// The game stops after this many seconds, until the step is closed.
     std::optional<float> stopsTimeAfter{};
+    /// The chef cheers in the middle of an unshaded kitchen.
     bool celebrates = false;
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/tutorials/walk_through.h"
 
 #include "data/shared_preferences.h"
+#include "engine/core/log.h"
 #include "frontend/tutorials/tutorial_overlay.h"
 #include "level/main_game_controller.h"
 
@@ -46,6 +47,9 @@ void WalkThrough::onChalkButton() {
 void WalkThrough::DisableAll() {
     isTutorialActive = false;
     overlay->hide();
+    if (restaurant() == kBurgerRestaurant || restaurant() == kDonutRestaurant) {
+        logError("Disabling every thing here");
+    }
 }
 
 void WalkThrough::show(const TutorialStep& step) {
