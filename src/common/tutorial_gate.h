@@ -29,6 +29,8 @@ public:
 
     // The breakfast restaurant's further messages
 
+    static constexpr int kLevelCompleteStep = 8;
+
     virtual void ShowFirstBurnDishTutorial(std::string_view /*stoveName*/) {}
     virtual void ShowLastMessageOnLevelComplete() {}
     virtual void ShowGameOverMessage() {}

@@ -16,7 +16,7 @@ using enum TutorialStep::Prompt;
 constexpr int kWelcomeStep = 1;
 constexpr float kBeforeWelcomeSeconds = 0.5f;
 
-constexpr TutorialStep kLevelComplete{.id = 8,
+constexpr TutorialStep kLevelComplete{.id = TutorialGate::kLevelCompleteStep,
                                       .text = "Hurrah! You have completed Level 01!",
                                       .prompt = Continue,
                                       .stopsTimeAfter = 0.5f,

@@ -70,7 +70,8 @@ Routine LevelFinish::processGameFinish() {
         playSfx(game_.winSfx);
         storeWin(game_);
         // The win is stored by now, however long the chef is left cheering.
-        co_await waitUntil([] { return !isAnyTutorialActive(); });
+        co_await waitUntil(
+            [] { return !tutorialOf(kBreakfastRestaurant).isShowing(TutorialGate::kLevelCompleteStep); });
     } else {
         AudioController::SetBackgroundMusicVolumn(0);
         playSfx(game_.loseSfx);
