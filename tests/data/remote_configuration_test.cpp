@@ -143,6 +143,25 @@ TEST_F(RemoteConfiguration, PrefersTheDownloadThenTheCacheThenTheShippedText) {
     EXPECT_EQ(firstTarget(), kDownloadedTarget);
 }
 
+TEST_F(RemoteConfiguration, AnUpdatedShippedTextReplacesACacheOfTheOldOneButNotADownload) {
+    server.serve("index", {.status = 503});
+    launch();
+    ASSERT_TRUE(std::filesystem::exists(cacheFile));
+
+    PlistDictionary updated = levels;
+    updated["W1TAL1"] = "61";
+    assets.texts["levels/1.plist"] = plistText(updated);
+    launch();
+    EXPECT_EQ(firstTarget(), 61);
+
+    serveEverything();
+    launch();
+    server.serve("index", {.status = 503});
+    assets.texts.erase("levels/1.plist");
+    launch();
+    EXPECT_EQ(firstTarget(), kDownloadedTarget);
+}
+
 TEST_F(RemoteConfiguration, FetchesADataFileOnlyWhenItsVersionHasChanged) {
     launch();
     EXPECT_EQ(web.timeouts.size(), 2U + 6);

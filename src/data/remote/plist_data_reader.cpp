@@ -2,12 +2,18 @@
 
 #include "data/remote/level_keys.h"
 #include "data/remote/plist_data_collector.h"
-#include "data/remote/plist_data_serializer.h"
 #include "data/shared_preferences.h"
 #include "engine/core/log.h"
 #include "engine/system/assets.h"
 
 namespace zestivo {
+namespace {
+
+std::string fingerprintOf(const std::string& text) {
+    return std::to_string(std::hash<std::string>()(text));
+}
+
+} // namespace
 
 void PlistDataReader::onFirstFrame() {
     start(GetPlistUrl());
@@ -21,7 +27,7 @@ Routine PlistDataReader::GetPlistUrl() {
 
 bool PlistDataReader::takeDownload() {
     const PlistDataCollector::DataFile& file = PlistDataCollector::instance->dataFile(source_.filenumber);
-    if (file.plistDataDict.empty() || !takeAndCache(file.plistDataDict, file.plistVersion)) {
+    if (file.plistDataDict.empty() || !takeAndCache({file.plistVersion, file.plistDataDict})) {
         return false;
     }
     logInfo("downloaded data");
@@ -30,7 +36,10 @@ bool PlistDataReader::takeDownload() {
 
 bool PlistDataReader::takeCache() {
     const std::optional<DataCollector> cached = PlistDataSerializer::LoadPlistData(source_.cacheName);
-    if (!cached || !take(cached->values)) {
+    // An update may have brought a newer text than the one that was cached.
+    const bool isStale = cached && !cached->madeFrom.empty() &&
+                         cached->madeFrom != fingerprintOf(loadText(source_.defaultText));
+    if (!cached || isStale || !take(cached->values)) {
         return false;
     }
     logInfo("saved data");
@@ -39,7 +48,10 @@ bool PlistDataReader::takeCache() {
 
 bool PlistDataReader::takeDefaultText() {
     logInfo("Setting data from Default data text file");
-    return takeAndCache(ManipulateXMLString(loadText(source_.defaultText)), kUnversioned);
+    const std::string text = loadText(source_.defaultText);
+    return takeAndCache({.version = std::string(kUnversioned),
+                         .values = ManipulateXMLString(text),
+                         .madeFrom = fingerprintOf(text)});
 }
 
 bool PlistDataReader::take(const PlistDictionary& dictionary) {
@@ -51,16 +63,15 @@ bool PlistDataReader::take(const PlistDictionary& dictionary) {
     return true;
 }
 
-bool PlistDataReader::takeAndCache(const PlistDictionary& dictionary, std::string_view version) {
-    if (!take(dictionary)) {
+bool PlistDataReader::takeAndCache(DataCollector data) {
+    if (!take(data.values)) {
         return false;
     }
-    DataCollector cached{.version = std::string(version), .values = dictionary};
-    std::erase_if(cached.values,
+    std::erase_if(data.values,
                   [this](const auto& entry) { return !entry.first.starts_with(source_.worldPrefix); });
     // A stored version stops further downloads, so it must not get ahead of the file.
-    if (PlistDataSerializer::SavePlistData(cached, source_.cacheName)) {
-        SharedPreferences::PlistVersion[source_.filenumber].set(version);
+    if (PlistDataSerializer::SavePlistData(data, source_.cacheName)) {
+        SharedPreferences::PlistVersion[source_.filenumber].set(data.version);
     }
     return true;
 }

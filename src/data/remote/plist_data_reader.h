@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/remote/level_sources.h"
-#include "data/remote/plist.h"
+#include "data/remote/plist_data_serializer.h"
 #include "engine/scene/component.h"
 
 namespace zestivo {
@@ -21,7 +21,7 @@ private:
     bool takeCache();
     bool takeDefaultText();
     bool take(const PlistDictionary& dictionary);
-    bool takeAndCache(const PlistDictionary& dictionary, std::string_view version);
+    bool takeAndCache(DataCollector data);
 
     const LevelSource& source_;
     RunLocal<bool>& isListUpdated_;

@@ -27,7 +27,7 @@ std::string pathOf(std::string_view fileName) {
 bool SavePlistData(const DataCollector& data, std::string_view fileName) {
     const std::string path = pathOf(fileName);
     const std::string draft = path + ".new";
-    const json document{{"version", data.version}, {"values", data.values}};
+    const json document{{"version", data.version}, {"values", data.values}, {"madeFrom", data.madeFrom}};
 
     std::ofstream file(draft);
     file << document.dump(/*indent=*/1, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace);
@@ -61,7 +61,8 @@ std::optional<DataCollector> LoadPlistData(std::string_view fileName) {
     try {
         const json document = json::parse(std::ifstream(path));
         return DataCollector{.version = document.at("version").get<std::string>(),
-                             .values = document.at("values").get<PlistDictionary>()};
+                             .values = document.at("values").get<PlistDictionary>(),
+                             .madeFrom = document.at("madeFrom").get<std::string>()};
     } catch (const std::exception&) {
         return {};
     }

@@ -12,6 +12,8 @@ namespace zestivo {
 struct DataCollector {
     std::string version;
     PlistDictionary values;
+    /// Tells apart the shipped texts that a cache can have been made from; empty for a download.
+    std::string madeFrom{};
 };
 
 /// The cache files, NAME.pld in the data folder.
