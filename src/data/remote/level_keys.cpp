@@ -63,7 +63,9 @@ void appendLevel(PlistDataVariables& record, WorldValues& values, int level) {
     record.plistStarScore2.push_back(values.numbers("StarScore2" + ending, kStars));
 }
 
-std::vector<std::string> kitchenItemsOf(int restaurant) {
+} // namespace
+
+std::vector<std::string> priceKeysOf(int restaurant) {
     if (restaurant == kBreakfastRestaurant) {
         return {"KU_1", "KU_2", "KU_3.1", "KU_3.2"};
     }
@@ -75,8 +77,6 @@ std::vector<std::string> kitchenItemsOf(int restaurant) {
     return items;
 }
 
-} // namespace
-
 std::optional<PlistDataVariables> GetDataFromDictionary(const PlistDictionary& dictionary,
                                                         const LevelSource& source) {
     WorldValues values(dictionary, source.worldPrefix);
@@ -84,7 +84,7 @@ std::optional<PlistDataVariables> GetDataFromDictionary(const PlistDictionary& d
     for (int level = 0; level < levelCountOf(source.restaurant); ++level) {
         appendLevel(record, values, level);
     }
-    for (const std::string& item : kitchenItemsOf(source.restaurant)) {
+    for (const std::string& item : priceKeysOf(source.restaurant)) {
         record.kitchen.push_back(values.number(item, kHighestCount));
     }
     if (!values.faultyKey().empty()) {

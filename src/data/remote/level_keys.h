@@ -14,4 +14,7 @@ namespace zestivo {
 std::optional<PlistDataVariables> GetDataFromDictionary(const PlistDictionary& dictionary,
                                                         const LevelSource& source);
 
+/// Without the world's prefix, in the order of PlistDataVariables::kitchen.
+std::vector<std::string> priceKeysOf(int restaurant);
+
 } // namespace zestivo

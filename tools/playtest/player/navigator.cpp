@@ -56,6 +56,7 @@ public:
 private:
     void takeStep() {
         const int looksBefore = std::exchange(looksAtGoal_, 0);
+        hasBeenOutside_ = hasBeenOutside_ || !MainGameController::Instance;
         if (press(findPrompt())) {
             return;
         }
@@ -110,7 +111,7 @@ private:
     }
 
     bool isInGoalKitchen() const {
-        return goal_.entersKitchen && isLevelRunning() &&
+        return goal_.level && (goal_.entersKitchen || hasBeenOutside_) && isLevelRunning() &&
                MainGameController::Instance->currentLevel == globalLevelOf(goal_.restaurant, *goal_.level);
     }
 
@@ -148,6 +149,8 @@ private:
     GameRun& game_;
     Goal goal_;
     int looksAtGoal_ = 0;
+    /// So a kitchen that it finds itself in is one that the story or a tutorial has led it to.
+    bool hasBeenOutside_ = false;
 };
 
 } // namespace

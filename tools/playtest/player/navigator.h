@@ -10,7 +10,7 @@ class GameRun;
 
 /// The world screen with nothing over it.
 void goToWorld(GameRun& game);
-/// The popup from which the level is started.
+/// The popup from which the level is started; or its kitchen, if the story or a tutorial leads there.
 void goToLevelPopup(GameRun& game, int restaurant, int level);
 /// The level's kitchen, before its first customer; or as it is, if that level is running already.
 void goToLevel(GameRun& game, int restaurant, int level);

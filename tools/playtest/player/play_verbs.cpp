@@ -6,7 +6,7 @@
 
 #include "data/restaurants.h"
 #include "engine/core/clock.h"
-#include "playtest/player/level_player.h"
+#include "playtest/player/campaign.h"
 #include "playtest/player/saved_games.h"
 
 namespace zestivo {
@@ -58,6 +58,17 @@ bool playOneLevel(const RunOptions& run, LevelOptions options) {
     return true;
 }
 
+bool playWholeGame(const RunOptions& run, const CampaignRules& rules) {
+    GameRun game(run);
+    const Campaign campaign = playCampaign(game, rules, print);
+    fmt::print(R"({{"keys":{},"plays":{},"mostTries":{},"threeStarsFirstTry":{},"gemsSpent":{}}})"
+               "\n",
+               campaign.keys, campaign.plays.size(), campaign.mostTries(), campaign.threeStarsFirstTry(),
+               campaign.gemsSpent);
+    game.quit();
+    return campaign.hasReachedTheEnd;
+}
+
 } // namespace
 
 VerbAction declareLevel(CLI::App& commandLine) {
@@ -76,6 +87,13 @@ VerbAction declareLevel(CLI::App& commandLine) {
     commandLine.add_option("--at", options->pictureSecond, "The second of the picture")
         ->capture_default_str();
     return [options](const RunOptions& run) { return playOneLevel(run, *options); };
+}
+
+VerbAction declareCampaign(CLI::App& commandLine) {
+    const auto rules = std::make_shared<CampaignRules>();
+    addSkillOption(commandLine, rules->skill);
+    commandLine.add_flag("!--no-upgrades", rules->buysUpgrades, "Buys only what the kitchen lesson asks for");
+    return [rules](const RunOptions& run) { return playWholeGame(run, *rules); };
 }
 
 } // namespace zestivo

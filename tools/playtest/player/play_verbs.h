@@ -5,5 +5,6 @@
 namespace zestivo {
 
 VerbAction declareLevel(CLI::App& commandLine);
+VerbAction declareCampaign(CLI::App& commandLine);
 
 } // namespace zestivo

@@ -23,7 +23,7 @@ struct Skill {
 inline constexpr Skill kExpert{.name = "expert",
                                .presses = 4,
                                .inSeconds = 1,
-                               .noticeSeconds = 0.25,
+                               .noticeSeconds = 0.6,
                                .spareDishes = 6,
                                .stocksSideOrders = true,
                                .dragSeconds = 0.3};

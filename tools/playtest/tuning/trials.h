@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "playtest/player/skill.h"
+
+namespace zestivo {
+
+/// A level as its plan has it, but with a score target that cannot be met, so that it is played right out.
+struct Trial {
+    int restaurant;
+    int level;
+    Skill skill;
+    /// What has been earned for this kitchen so far; it is spent on upgrades as in a campaign.
+    int coins = 0;
+    bool isFullyUpgraded = false;
+};
+
+/// What several plays of a trial came to.
+struct Findings {
+    /// In rising order.
+    std::vector<int> scores;
+    int meanCoins = 0;
+    /// The scores at which the room stood empty, or all but. The level would have ended at any of them that
+    /// met its target.
+    std::set<int> emptyRoomScores;
+
+    /// The score that this share of the plays fell short of.
+    int scoreAt(double share) const;
+};
+
+/// Long enough for the last customer to be served, however slowly they come.
+int timeLimitOf(int restaurant, int level);
+/// One for each of the plan's targets.
+std::vector<int> targetAmounts(int restaurant, int level, int scoreTarget);
+
+Findings runTrial(const Trial& trial, int plays, std::uint64_t seed);
+
+} // namespace zestivo
