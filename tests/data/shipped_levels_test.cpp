@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 
 #include "data/game_data.h"
@@ -121,11 +122,30 @@ TEST_F(ShippedLevels, FitTheStoryAndTheTutorials) {
 
     int leastEarnedInThreeWins = 0;
     for (int level = 0; level < 3; ++level) {
-        ASSERT_EQ(data.plistTargets[level], "coins1");
+        ASSERT_THAT(data.plistTargets[level], testing::StartsWith("coins1"));
         leastEarnedInThreeWins += data.plistTargetAmount[level][0];
     }
     EXPECT_EQ(*GameData::CoinsRequiredForCookieStoveUpgrade, 1);
     EXPECT_LE(*GameData::CoinsRequiredForCookieTrayUpgrade, leastEarnedInThreeWins);
+}
+
+TEST_F(ShippedLevels, VaryTheirTargets) {
+    for (const auto variant : {&PlistDataVariables::plistTargets, &PlistDataVariables::plistTargets2}) {
+        std::vector<std::set<std::string>> sets;
+        for (const RestaurantInfo& restaurant : kRestaurants) {
+            std::set<std::string> kinds;
+            for (const std::string& targets : levelDataOf(restaurant.number)->*variant) {
+                const std::vector<std::string> words = split(targets, '+');
+                sets.emplace_back(words.begin(), words.end());
+                kinds.insert(words.begin(), words.end());
+            }
+            EXPECT_TRUE(restaurant.number == kBreakfastRestaurant || kinds.size() == 7)
+                << restaurant.sceneName;
+        }
+        for (std::size_t level = 2; level < sets.size(); ++level) {
+            EXPECT_FALSE(sets[level] == sets[level - 1] && sets[level] == sets[level - 2]) << level;
+        }
+    }
 }
 
 TEST_F(ShippedLevels, AreTheSameInTheTwoRestaurantsThatShareACacheFile) {
