@@ -6,16 +6,10 @@
 namespace zestivo {
 namespace {
 
-constexpr Vec3 kShrugDegrees{0, 0, 6};
-constexpr float kShrugSeconds = 0.4f;
 constexpr Vec3 kJiggleDegrees{0, 0, 16};
 constexpr float kJiggleSeconds = 0.7f;
 
 } // namespace
-
-void shrug(Object& station) {
-    punchRotation(station, kShrugDegrees, kShrugSeconds);
-}
 
 void jiggle(Object& station) {
     punchRotation(station, kJiggleDegrees, kJiggleSeconds);

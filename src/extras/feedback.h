@@ -7,8 +7,6 @@
 
 namespace zestivo {
 
-/// A shake of the head: the press was noticed, but there is nothing to do.
-void shrug(Object& station);
 /// Tips a bottle or rattles a cooker that has just been used.
 void jiggle(Object& station);
 

@@ -10,6 +10,7 @@
 #include "dishline/cook_timers/oven_timer.h"
 #include "dishline/cookware/oven.h"
 #include "dishline/food.h"
+#include "dishline/item_to_plate/oven_tray.h"
 #include "dishline/menu_course.h"
 #include "dishline/plates/takeaway_plate.h"
 #include "dishline/plates/tap_plate.h"
@@ -140,10 +141,7 @@ TEST_F(Stations, TheBakeryOvenSoundsUntilItsMealIsCookedWhichBurnsSevenSecondsLa
     registerTemplate(foodPath(1, "3_C"), showPicture);
     Oven& oven = addStation<CookingWareHandler_1>("3_2");
     oven.cookingSfx = oven.object().add<AudioSource>(loadSound("sounds/oven"));
-    struct Tray : DishHolder {
-        Tray() : DishHolder(1) {}
-    };
-    Tray& tray = addStation<Tray>("1_2");
+    OvenTray& tray = addStation<IngredientTapHandler_1>("1_2");
     tray.replaceDish(Template("M", showPicture));
     OvenTimer& timer = tray.object().add<IngredientsCookHandler_1>();
 

@@ -1,11 +1,13 @@
+#include "data/product_manager.h"
 #include "dishline/food.h"
-#include "dishline/plates/dish_holder.h"
+#include "dishline/plates/drag_plate.h"
 #include "engine/scene/search.h"
 #include "extras/dressings/drag_bottle.h"
 #include "extras/dressings/dressing_bottle.h"
 #include "extras/dressings/dressing_piece.h"
 #include "extras/reveal/enable_dressing_ingredient.h"
-#include "extras_test.h"
+#include "level/customers/orders.h"
+#include "support/bare_kitchen.h"
 
 namespace zestivo {
 namespace {
@@ -17,7 +19,7 @@ public:
     explicit BarePlate(int restaurant) : DishHolder(restaurant) {}
 };
 
-class Dressings : public ExtrasTest {
+class Dressings : public BareKitchen {
 protected:
     void openWithBottles(int restaurant) {
         openKitchen(restaurant);
@@ -201,7 +203,29 @@ TEST_F(Dressings, ARestaurantsOwnPieceDressesWhereItLiesAndTraysOnlyOnceCooked) 
     }
 }
 
-class Reveal : public ExtrasTest {
+TEST_F(Dressings, APieceDroppedOnADragPlateMakesADishThatIsThenDraggedToItsCustomer) {
+    for (const int member : {kNoRestaurant, 4, 5}) {
+        SCOPED_TRACE(member);
+        const int restaurant = member == kNoRestaurant ? kBurgerRestaurant : member;
+        openWithBottles(restaurant);
+        registerTemplate(productPath(restaurant, "MD1"), [](Object& product) {
+            product.add<ProductManager>(std::vector{kMainDishBaseId, kMainDressing1Id});
+        });
+        const auto customer = addCustomer("1MD1");
+        const Handle<Object> plate = build("Plate", [&](Object& object) {
+            makeTappable(object, {0, -1, 0.1f});
+            object.setTag(tags::kMainPlate);
+            object.add<DragPlate>(member).addIngredient(kMainDishBaseId, "M");
+        });
+
+        drag(addDragBottle(kNoRestaurant, kNoRestaurant, 1).object(), plate->position() + Vec3(0.9f, 0, 0));
+        EXPECT_EQ(plate->get<DragPlate>()->dishCode(), "MD1");
+        drag(*plate, customer->object().position());
+        EXPECT_TRUE(customer->customerOrder.empty());
+    }
+}
+
+class Reveal : public BareKitchen {
 protected:
     /// Plays the first seconds of a level whose stations are the dressings 1 to 4, the entree's box E and
     /// the side order S.

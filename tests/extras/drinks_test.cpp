@@ -2,7 +2,7 @@
 #include "extras/drinks/counter_cup.h"
 #include "extras/drinks/drink_tap.h"
 #include "extras/drinks/table_cup.h"
-#include "extras_test.h"
+#include "support/bare_kitchen.h"
 
 namespace zestivo {
 namespace {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 constexpr Vec3 kUnderTap{-6, -2, 0};
 
-class Drinks : public ExtrasTest {
+class Drinks : public BareKitchen {
 protected:
     /// Its sprites are named by their numbers.
     template <class Cup, class... Args>
@@ -177,6 +177,14 @@ TEST_F(Drinks, ATableCupCompletesTheWalkThroughAtItsOwnStepOnly) {
     EXPECT_TRUE(prefs::isResTutorialCompleted[kBreakfastRestaurant].get());
     EXPECT_TRUE(prefs::DirectToGamePlay.get());
     EXPECT_FALSE(prefs::isPatienceFreezed.get());
+}
+
+TEST_F(Drinks, ACupWithAFixedPlaceStandsAtThatOfTheLowestDigitInItsName) {
+    const auto xOf = [this](const char* name) {
+        return build(name, [](Object& cup) { cup.add<ResetCupPosition>(); })->position().x;
+    };
+    EXPECT_THAT((std::array{xOf("Cup10"), xOf("Cup21"), xOf("Cup2"), xOf("Cup")}),
+                ElementsAre(-6.86f, -7.953f, -8.945f, 0));
 }
 
 TEST_F(Drinks, ADraggedCupIsEmptiedOnlyByACustomerWhoWantsIt) {

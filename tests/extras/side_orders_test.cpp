@@ -3,15 +3,15 @@
 #include "extras/side_orders/side_order_cooker.h"
 #include "extras/side_orders/side_order_topping.h"
 #include "extras/side_orders/tapped_side_order.h"
-#include "extras_test.h"
 #include "level/main_game_controller.h"
+#include "support/bare_kitchen.h"
 
 namespace zestivo {
 namespace {
 
 using testing::ElementsAre;
 
-class SideOrders : public ExtrasTest {
+class SideOrders : public BareKitchen {
 protected:
     /// A cooker with three spots and a topping.
     template <class Item>

@@ -50,6 +50,11 @@ Handle<TrashBin> TrashBin::find() {
     return bin ? bin->get<TrashBin>() : nullptr;
 }
 
+bool TrashBin::noticeDrop() {
+    const Handle<TrashBin> bin = find();
+    return bin && std::exchange(bin->isCloseEnoughToTrashbin, false);
+}
+
 void TrashBin::swallow() {
     if (deleteSfx) {
         AudioController::PlayEffect(*deleteSfx);

@@ -16,6 +16,9 @@ public:
 
     /// The bin of the level that is being played.
     static Handle<TrashBin> find();
+    /// Whether what has just been let go was within its reach. It forgets that: with nothing left to measure
+    /// it would keep its flag up, and stay dark.
+    static bool noticeDrop();
 
     Handle<AudioSource> deleteSfx;
     /// Whether the last plate or ingredient that it looked at is within its reach.

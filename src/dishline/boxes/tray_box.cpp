@@ -2,9 +2,9 @@
 
 #include "common/tutorial_gate.h"
 #include "data/restaurants.h"
-#include "dishline/item_to_plate/pizza_tray.h"
 #include "dishline/lessons.h"
 #include "dishline/menu_course.h"
+#include "dishline/plates/dish_holder.h"
 
 namespace zestivo {
 
@@ -31,7 +31,7 @@ bool TrayBox::hasRoom(const Object& placement) const {
     if (givesBases()) {
         return IngredientBox::hasRoom(placement);
     }
-    const PizzaTray& tray = *placement.get<PizzaTray>();
+    const DishHolder& tray = *placement.get<DishHolder>();
     return placement.isActive() && tray.dish() && !tray.isDishPreperationComplete;
 }
 
@@ -40,7 +40,7 @@ void TrayBox::fill(Object& placement) {
         IngredientBox::fill(placement);
         return;
     }
-    PizzaTray& tray = *placement.get<PizzaTray>();
+    DishHolder& tray = *placement.get<DishHolder>();
     tray.deliveryItemsContent.push_back(factoryID);
     tray.replaceDish(ingredient).setName(courseOf(factoryID).code);
     tray.isDishPreperationComplete = true;

@@ -18,6 +18,8 @@ public:
     bool isDishCooked = false;
     bool isDishBurned = false;
 
+    /// Empty unless the food is in one.
+    Handle<Cookware> cookware() const { return cookware_; }
     /// Frees the cookware and stops the clock. The food stays as cooked or burnt as it is.
     void leaveCookware();
 
@@ -26,7 +28,6 @@ protected:
 
     /// Starts from raw, with the restaurant's cooking time and what the boosters make of both times.
     void startOn(Cookware& cookware, float secondsToBurn);
-    Handle<Cookware> cookware() const { return cookware_; }
 
     virtual bool isClockHeld() const { return false; }
     /// Asked in every frame from the one in which the cooking time is up.

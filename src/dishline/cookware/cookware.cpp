@@ -45,6 +45,14 @@ void Cookware::makeEmpty() {
     loop({});
 }
 
+void Cookware::resumeSound() {
+    if (state_ == State::Cooking) {
+        loop(preparingSfx);
+    } else if (state_ == State::Cooked) {
+        loop(BurningSfx);
+    }
+}
+
 void Cookware::enter(State state) {
     state_ = state;
     greenBar.hide();

@@ -34,6 +34,9 @@ public:
     void showBurnt();
     /// Frees the slot, and ends its sound, its rings and its smoke.
     void makeEmpty();
+    /// It falls silent while its food is in the player's hand, and carries on if that is put back.
+    void interruptSound() { loop({}); }
+    void resumeSound();
 
 protected:
     enum class State { Empty, Cooking, Cooked, Burnt };

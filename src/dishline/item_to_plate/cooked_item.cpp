@@ -86,6 +86,15 @@ Handle<DishHolder> CookedItem::GetEmptyPlate() const {
     return nullptr;
 }
 
+Handle<Object> CookedItem::GetEmptyStove() {
+    for (const Handle<Object>& stove : findAllTagged(tags::kCookieStove)) {
+        if (const Handle<Object> food = stove->child(0); !food || !nameHas(*food, kCookieCode)) {
+            return stove;
+        }
+    }
+    return nullptr;
+}
+
 void CookedItem::putOn(DishHolder& plate) {
     const MenuCourse& course = courseOf(timer().dishID);
     logInfo("Adding {} Ingredient", course.itemId == kCookedMainItemId ? "Main" : "Entree");

@@ -23,6 +23,8 @@ public:
     void PlaceCorrectOrder();
     /// The first plate of the item's course that is waiting for it, or empty.
     Handle<DishHolder> GetEmptyPlate() const;
+    /// The first of the breakfast stoves that holds no finished dish, or empty.
+    static Handle<Object> GetEmptyStove();
 
 private:
     void onTap() override;

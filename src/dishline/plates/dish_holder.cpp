@@ -1,12 +1,16 @@
 #include "dishline/plates/dish_holder.h"
 
+#include "data/shared_preferences.h"
 #include "dishline/bins/trash_bin.h"
 #include "dishline/food.h"
 #include "dishline/menu_course.h"
 #include "engine/core/log.h"
+#include "engine/display/renderers.h"
 #include "engine/motion/tween.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/orders.h"
+#include "level/main_game_controller.h"
+#include "level/serving/pointer_drag.h"
 
 namespace zestivo {
 namespace {
@@ -16,6 +20,9 @@ constexpr Vec2 kHandOverOffset{1, 0};
 /// A dish shrinks on its way, to the size that it has in a bubble or that fits into the bin.
 constexpr float kServedScale = 0.7f;
 constexpr float kBinnedScale = 0.4f;
+
+constexpr float kBinReach = 1;
+constexpr const char* kDressingMark = "D";
 
 } // namespace
 
@@ -36,6 +43,15 @@ const MenuCourse* DishHolder::finishedCourse() const {
     return nullptr;
 }
 
+bool DishHolder::holdsDressedDish() const {
+    return finishedCourse() && dishHas(kDressingMark);
+}
+
+bool DishHolder::isBesideBin() const {
+    const Handle<TrashBin> bin = TrashBin::find();
+    return bin && distanceInPicture(bin->object(), object()) <= kBinReach;
+}
+
 Object& DishHolder::replaceDish(const Template& next) {
     if (dish()) {
         dish()->destroyNow();
@@ -47,7 +63,8 @@ Object& DishHolder::replaceDish(const Template& next) {
 }
 
 Object& DishHolder::replaceDish(std::string_view name) {
-    return replaceDish(loadTemplate(foodPath(restaurant_, name)));
+    const int menu = restaurant_ == kNoRestaurant ? SharedPreferences::SelectedRestaurant.get() : restaurant_;
+    return replaceDish(loadTemplate(foodPath(menu, name)));
 }
 
 void DishHolder::changeDishLook(std::string_view name) {
@@ -104,6 +121,23 @@ void DishHolder::clearDish() {
     deliveryItemsContent.clear();
     delivered = false;
     onDishChanged();
+}
+
+void DishHolder::leaveWithDish() {
+    if (const MenuCourse* course = finishedCourse()) {
+        MainGameController::capOf(course->baseId).release();
+    }
+    clearDish();
+    object().setActive(false);
+}
+
+void DishHolder::forgetMeal() {
+    isDishPreperationComplete = false;
+    isMealCooked = false;
+    isMealReady = false;
+    if (const Handle<Renderer> picture = object().get<Renderer>()) {
+        picture->color = Color{};
+    }
 }
 
 } // namespace zestivo

@@ -22,12 +22,15 @@ public:
 
     // Only trays change these.
 
+    /// The topping is on.
+    bool isDishPreperationComplete = false;
     /// Baked, though perhaps still in its oven.
     bool isMealCooked = false;
     /// Baked and back on the counter.
     bool isMealReady = false;
     bool isMealOutOfOven = true;
 
+    /// One that belongs to no restaurant holds the dishes of the selected one.
     int restaurant() const { return restaurant_; }
 
     /// Empty while the holder is.
@@ -57,6 +60,9 @@ protected:
 
     /// The course of a finished dish; null for none, and for one that still lacks its base or its item.
     const MenuCourse* finishedCourse() const;
+    bool holdsDressedDish() const;
+    /// Whether the holder itself stands near enough to the bin to be emptied into it.
+    bool isBesideBin() const;
 
     /// Offers the dish. If it is accepted it has been paid for, and must be sent over or cleared away.
     bool handTo(CustomerController& customer);
@@ -65,6 +71,10 @@ protected:
     Routine flyToBin(Flight flight);
     /// Destroys the dish and forgets its ingredients.
     void clearDish();
+    /// Frees the base's place under its cap, clears the dish, and hides the holder until a box needs it.
+    void leaveWithDish();
+    /// Makes it a bare, cold tray again.
+    void forgetMeal();
 
     /// A dish has arrived, been replaced or gone.
     virtual void onDishChanged() {}

@@ -14,7 +14,6 @@ public:
 
 private:
     void onTap() override { placeServingPlate(); }
-    void leave();
 };
 
 } // namespace zestivo

@@ -9,6 +9,7 @@
 #include "engine/system/audio.h"
 #include "level/main_game_controller.h"
 #include "level/serving/customer_choice.h"
+#include "level/serving/pointer_drag.h"
 
 namespace zestivo {
 
@@ -80,6 +81,10 @@ void TapPlate::placeServingPlate() {
     } else {
         shake(*dish());
     }
+}
+
+void TapPlate::followInputPosition() {
+    PointerDrag::followInputPosition(object());
 }
 
 Routine TapPlate::MoveDishToCustomer(Vec3 customerAt) {

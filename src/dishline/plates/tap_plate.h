@@ -21,6 +21,8 @@ public:
     Sound tapSfx;
 
     void placeServingPlate();
+    /// Takes the plate to the pointer, for a kitchen that wants to carry it.
+    void followInputPosition();
 
 private:
     void onWake() override { onDishChanged(); }

@@ -32,7 +32,13 @@ constexpr DragBottleRules kDragBottles[] = {
 DragBottle::DragBottle(int restaurant) : rules_(rowOf(kDragBottles, restaurant)) {}
 
 void DragBottle::onFrame() {
-    if (rules_.watchesPointer && PointerDrag::reaches(object())) {
+    if (rules_.watchesPointer) {
+        managePlayerTouch();
+    }
+}
+
+void DragBottle::managePlayerTouch() {
+    if (PointerDrag::reaches(object())) {
         placeDressing();
     }
 }

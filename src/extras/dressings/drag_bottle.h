@@ -20,6 +20,8 @@ public:
     /// Its dressing's number.
     int factoryID = 1;
 
+    /// Makes a piece if the pointer has just reached it. Only the bottle of no restaurant asks by itself.
+    void managePlayerTouch();
     /// Makes one piece.
     void placeDressing();
 

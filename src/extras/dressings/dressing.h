@@ -26,6 +26,8 @@ struct Dressing {
 };
 
 inline constexpr int kEntreeDressingNumber = 3;
+/// Holds a carried dressing clear of the finger.
+inline constexpr float kDressingLift = 0.5f;
 
 // By number, from 1. Both throw for a number that no dressing has.
 

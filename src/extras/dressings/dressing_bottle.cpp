@@ -2,10 +2,12 @@
 
 #include "common/tutorial_gate.h"
 #include "data/shared_preferences.h"
+#include "dishline/food.h"
 #include "engine/core/log.h"
 #include "engine/scene/search.h"
 #include "extras/dressings/dressing.h"
 #include "extras/feedback.h"
+#include "level/serving/pointer_drag.h"
 
 namespace zestivo {
 
@@ -95,7 +97,7 @@ bool DressingBottle::passTutorialGate() const {
 void DressingBottle::checkCorrectDressingPlacement() {
     const Handle<DishHolder> plate = GetActivePlateForDressing();
     if (!plate) {
-        shrug(object());
+        shake(object());
         return;
     }
     logError("this is the plate id: {}", plate->object().name());
@@ -113,6 +115,10 @@ Handle<DishHolder> DressingBottle::GetActivePlateForDressing() const {
         }
     }
     return {};
+}
+
+void DressingBottle::followInputPosition() {
+    PointerDrag::followInputPosition(object(), kDressingLift);
 }
 
 const Dressing& DressingBottle::dressing() const {

@@ -20,6 +20,8 @@ public:
 
     /// The plate that a tap would dress, if there is one.
     Handle<DishHolder> GetActivePlateForDressing() const;
+    /// Takes the bottle to the pointer, for a kitchen that wants to carry it.
+    void followInputPosition();
 
 private:
     void onTap() override;

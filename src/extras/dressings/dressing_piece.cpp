@@ -12,19 +12,21 @@ struct DressingPieceRules {
     int restaurant;
     bool followsPointer = false;
     bool needsCookedMeal = false;
+    /// How far above the pointer followInputPosition() holds it.
+    float lift = 0;
 };
 
 namespace {
 
 constexpr DressingPieceRules kPieces[] = {
     {.restaurant = kNoRestaurant, .followsPointer = true},
-    {.restaurant = 0},
+    {.restaurant = 0, .lift = kDressingLift},
     {.restaurant = 1, .needsCookedMeal = true},
     {.restaurant = 2},
     {.restaurant = 3, .needsCookedMeal = true},
-    {.restaurant = 4},
-    {.restaurant = 5},
-    {.restaurant = 6},
+    {.restaurant = 4, .lift = kDressingLift},
+    {.restaurant = 5, .lift = kDressingLift},
+    {.restaurant = 6, .lift = kDressingLift},
 };
 
 constexpr float kReach = 1;
@@ -44,6 +46,10 @@ void DressingPiece::onFrame() {
     if (drag_.update(object(), false) == PointerDrag::Step::Released) {
         checkCorrectDressingPlacement();
     }
+}
+
+void DressingPiece::followInputPosition() {
+    PointerDrag::followInputPosition(object(), rules_.lift);
 }
 
 void DressingPiece::checkCorrectDressingPlacement() {
@@ -66,7 +72,7 @@ Handle<DishHolder> DressingPiece::nearestPlate() const {
         if (!plate || !plate->dish()) {
             continue;
         }
-        if (const float gap = distance(plate->object().position(), object().position()); gap <= shortest) {
+        if (const float gap = distanceInPicture(plate->object(), object()); gap <= shortest) {
             nearest = plate;
             shortest = gap;
         }

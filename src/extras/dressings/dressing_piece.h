@@ -19,6 +19,9 @@ public:
     /// Its dressing's number, from 1.
     int dressingID = 1;
 
+    /// Takes it to the pointer, for a kitchen that wants to carry a piece that does not follow by itself.
+    void followInputPosition();
+
 private:
     void onEnable() override;
     void onFrame() override;

@@ -2,9 +2,11 @@
 
 #include "common/tutorial_gate.h"
 #include "data/shared_preferences.h"
+#include "dishline/food.h"
 #include "extras/feedback.h"
 #include "extras/handing_over.h"
 #include "level/customers/orders.h"
+#include "level/serving/pointer_drag.h"
 
 namespace zestivo {
 
@@ -16,12 +18,13 @@ struct DrinkTapRules {
     /// Where the cup lands, to the right of the customer.
     float landingOffset = 1;
     bool emptiesAsItLeaves = false;
+    bool spillsWhenCarried = false;
 };
 
 namespace {
 
 constexpr DrinkTapRules kDrinkTaps[] = {
-    {.restaurant = 0, .frames = {.last = 4, .loopBack = 3, .ready = 4}},
+    {.restaurant = 0, .frames = {.last = 4, .loopBack = 3, .ready = 4}, .spillsWhenCarried = true},
     {.restaurant = 1,
      .frames = {.last = 7, .loopBack = 6, .ready = 8},
      .landingOffset = 0,
@@ -29,7 +32,7 @@ constexpr DrinkTapRules kDrinkTaps[] = {
     {.restaurant = 2, .frames = {.last = 3, .loopBack = 2, .ready = 4}, .flightSeconds = 0.3f},
     {.restaurant = 3, .frames = {.last = 3, .loopBack = 2, .ready = FillFrames::kFinalSprite}},
     {.restaurant = 4, .frames = {.last = 2, .loopBack = 1, .ready = 3}},
-    {.restaurant = 6, .frames = {.last = 1, .loopBack = 0, .ready = 1}},
+    {.restaurant = 6, .frames = {.last = 1, .loopBack = 0, .ready = 1}, .spillsWhenCarried = true},
     {.restaurant = 7, .frames = {.last = 3, .loopBack = 2, .ready = 4}},
     {.restaurant = 8, .frames = {.last = 3, .loopBack = 1, .ready = 4}},
 };
@@ -64,7 +67,15 @@ void DrinkTap::onTap() {
     if (const Handle<CustomerController> customer = logChoice("Drink", longestWaitingCustomer(kDrinkCode))) {
         flight_ = start(MoveDrinkToCustomer(customer));
     } else {
-        shrug(object());
+        shake(object());
+    }
+}
+
+void DrinkTap::followInputPosition() {
+    PointerDrag::followInputPosition(object());
+    if (rules_.spillsWhenCarried) {
+        startFilling();
+        ResetTimerValues();
     }
 }
 

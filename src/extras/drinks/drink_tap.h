@@ -15,6 +15,8 @@ public:
     explicit DrinkTap(int restaurant);
 
     bool canBeServed() const { return isDrinkReady() && !flight_.isRunning(); }
+    /// Takes the cup to the pointer, for a kitchen that wants to carry it.
+    void followInputPosition();
 
 private:
     void onEnable() override;

@@ -2,6 +2,7 @@
 
 #include "common/tutorial_gate.h"
 #include "data/shared_preferences.h"
+#include "dishline/food.h"
 #include "extras/drinks/breakfast_drink_tap.h"
 #include "extras/feedback.h"
 #include "extras/handing_over.h"
@@ -50,7 +51,7 @@ void DrinkOrderHandler_5::onTap() {
     if (const Handle<CustomerController> customer = logChoice("Drink", longestWaitingCustomer(kDrinkCode))) {
         flight_ = start(MoveDrinkToCustomer(customer));
     } else {
-        shrug(object());
+        shake(object());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/tutorial_gate.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "dishline/food.h"
 #include "engine/core/log.h"
 #include "extras/feedback.h"
 #include "extras/side_orders/side_order_lesson.h"
@@ -97,7 +98,7 @@ void SideOrderCooker::placeSideOrder() {
         }
     }
     if (!startedAny) {
-        shrug(object());
+        shake(object());
         return;
     }
     currentTimer_ = 0;

@@ -2,6 +2,7 @@
 
 #include "common/tutorial_gate.h"
 #include "data/restaurants.h"
+#include "dishline/food.h"
 #include "extras/feedback.h"
 #include "extras/side_orders/side_order_lesson.h"
 
@@ -27,7 +28,7 @@ void SideOrderToppingHandler_8::PlaceToppingOnSide() {
             return;
         }
     }
-    shrug(object());
+    shake(object());
 }
 
 } // namespace zestivo

@@ -1,5 +1,6 @@
 #include "extras/side_orders/tapped_side_order.h"
 
+#include "dishline/food.h"
 #include "extras/feedback.h"
 #include "extras/handing_over.h"
 #include "level/customers/orders.h"
@@ -41,7 +42,7 @@ TappedSideOrder::TappedSideOrder(int restaurant)
 
 void TappedSideOrder::onTap() {
     if (awaitsTopping()) {
-        shrug(object());
+        shake(object());
     }
     if (!isSideOrderReadyToServe()) {
         return;
@@ -51,7 +52,7 @@ void TappedSideOrder::onTap() {
     if (customer && customer->receiveSideOrder()) {
         start(MoveSideOrderToCustomer(customer));
     } else {
-        shrug(object());
+        shake(object());
     }
 }
 

@@ -1,7 +1,5 @@
 // A customer's order, and what happens when something is handed over or carried near.
 
-#include <cmath>
-
 #include "common/tags.h"
 #include "data/game_data.h"
 #include "data/product_manager.h"
@@ -48,12 +46,6 @@ std::vector<int> ingredientsOfDish(int restaurant, std::string_view code) {
     std::vector<int> ids = sample->get<ProductManager>()->ingredientsIDs;
     sample->destroyNow();
     return ids;
-}
-
-/// As the player sees it, whatever their depths.
-float distanceInPicture(const Object& one, const Object& other) {
-    const Vec3 between = one.position() - other.position();
-    return std::hypot(between.x, between.y);
 }
 
 } // namespace

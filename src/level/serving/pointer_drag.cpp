@@ -1,5 +1,7 @@
 #include "level/serving/pointer_drag.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/display/camera.h"
 #include "engine/input/collider.h"
@@ -33,7 +35,7 @@ PointerDrag::Step PointerDrag::update(Object& item, bool mayPickUp) {
         return Step::Released;
     }
     if (followsPointer) {
-        item.setPosition(screenToWorld(pointer().screenPoint, kCarryDepth));
+        followInputPosition(item);
     }
     return Step::Held;
 }
@@ -42,6 +44,19 @@ void PointerDrag::pickUp(Object& item) {
     item_ = item;
     carried_ = item;
     pickedUpInFrame_ = frameNumber();
+}
+
+void PointerDrag::followInputPosition(Object& item, float lift) {
+    item.setPosition(screenToWorld(pointer().screenPoint, kCarryDepth) + Vec3(0, lift, 0));
+}
+
+float distanceInPicture(const Object& one, Vec3 place) {
+    const Vec3 between = one.position() - place;
+    return std::hypot(between.x, between.y);
+}
+
+float distanceInPicture(const Object& one, const Object& other) {
+    return distanceInPicture(one, other.position());
 }
 
 } // namespace zestivo

@@ -27,6 +27,8 @@ public:
     Step update(Object& item, bool mayPickUp = true);
     /// Puts into the hand something that a press on a station has just made.
     void pickUp(Object& item);
+    /// Puts an object where the pointer is, or `lift` units above, in front of the kitchen.
+    static void followInputPosition(Object& item, float lift = 0);
     bool isDragging() const { return item_ && item_ == carried(); }
 
 private:
@@ -35,5 +37,9 @@ private:
 
     Handle<Object> item_;
 };
+
+/// What is carried floats in front of the kitchen, so its reach leaves the depth out.
+float distanceInPicture(const Object& one, Vec3 place);
+float distanceInPicture(const Object& one, const Object& other);
 
 } // namespace zestivo

@@ -23,16 +23,23 @@ class ObedientTutorial final : public TutorialGate {
 public:
     using TutorialGate::TutorialGate;
 
+    /// The stations then no longer bring up its walk-through.
+    bool isComplete = false;
+
     void ShowTut(int step) override {
         isTutorialActive = true;
         tutorialID = step;
     }
-    void ShowThisTutorial(int step) override { ShowTut(step); }
+    void ShowThisTutorial(int step) override {
+        if (!isComplete) {
+            ShowTut(step);
+        }
+    }
     void DisableAll() override { isTutorialActive = isMainDressing1Tut = isMainDressing2Tut = false; }
 };
 
 /// A bare kitchen with real customers, in which a test stands the stations that it needs.
-class ExtrasTest : public EngineTest {
+class BareKitchen : public EngineTest {
 protected:
     static constexpr Vec3 kNowhere{7, -1, 0};
 
@@ -74,12 +81,12 @@ protected:
     }
 
     /// Returns where it stands.
-    Vec3 addBin() {
+    Vec3 addBin(int member = kNoRestaurant) {
         return build("Bin",
-                     [](Object& bin) {
+                     [&](Object& bin) {
                          makeTappable(bin, {-8, 0, 0});
                          bin.setTag(tags::kTrashBin);
-                         bin.add<TrashBinController>();
+                         bin.add<TrashBin>(member).deleteSfx = bin.add<AudioSource>(loadSound("bin"));
                      })
             ->position();
     }
