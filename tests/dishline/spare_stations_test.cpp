@@ -17,6 +17,7 @@
 #include "dishline/unlocking/bistro_dressings.h"
 #include "dishline/unlocking/locked_plates.h"
 #include "engine/input/collider.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/orders.h"
@@ -134,6 +135,20 @@ TEST_F(Stations, TheTakeawayPlateGoesToTheLeastPatientOrFromBesideTheBinIntoIt) 
     tap(plate.object());
     EXPECT_FALSE(plate.dish());
     EXPECT_EQ(calm.customerOrder.size() + cross.customerOrder.size(), 3U);
+}
+
+TEST_F(Stations, ABinThatSearchedOncePassesOverWhatHasGoneSince) {
+    Object& near = sceneRoot().addChild("near");
+    Object& far = sceneRoot().addChild("far");
+    near.setTag(tags::kIngredient);
+    far.setTag(tags::kIngredient);
+    const TrashBin& bin = addStation<TrashBinController_2>("bin");
+    near.setPosition(bin.object().position());
+    step();
+    EXPECT_FALSE(bin.isCloseEnoughToTrashbin) << "the last one decides";
+    far.destroyNow();
+    step();
+    EXPECT_TRUE(bin.isCloseEnoughToTrashbin);
 }
 
 TEST_F(Stations, TheBakeryOvenSoundsUntilItsMealIsCookedWhichBurnsSevenSecondsLater) {

@@ -1,5 +1,6 @@
 #include "engine/display/camera.h"
 #include "engine/input/collider.h"
+#include "engine/scene/search.h"
 #include "level/requests/delivery_candy.h"
 #include "level/requests/dish_counter.h"
 #include "level/requests/side_requests.h"
@@ -169,6 +170,16 @@ TEST_F(Customers, IgnoreASideRequestUnlessTheyAskedForOne) {
     EXPECT_TRUE(customer->isOnSeat) << "the station rests for a second";
 
     wait(1);
+    drag(station.object(), worldToScreen({5, -4, 0}));
+    EXPECT_FALSE(findObject("Napkin"));
+
+    wait(1);
+    customer->customerSideReq = 0;
+    drag(station.object(), screenPointOf(customer->object()));
+    EXPECT_EQ(customer->customerSideReq, CustomerController::kNoSideRequest);
+
+    wait(1);
+    customer->customerSideReq = 1;
     drag(station.object(), screenPointOf(customer->object()));
     EXPECT_TRUE(customer->isLeaving) << "it was the wrong one";
 }
