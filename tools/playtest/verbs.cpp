@@ -2,6 +2,7 @@
 
 #include "playtest/drive.h"
 #include "playtest/player/play_verbs.h"
+#include "playtest/shots/shots.h"
 #include "playtest/tuning/tuning_verbs.h"
 
 namespace zestivo {
@@ -10,6 +11,7 @@ std::span<const Verb> verbs() {
     static constexpr Verb kVerbs[] = {
         {"drive", "Reads one command a line and answers each with a line of JSON", declareDrive},
         {"level", "Plays one level, with the tutorials done", declareLevel},
+        {"shots", "Writes a picture of every screen, popup and kitchen", declareShots},
         {"campaign", "Plays a fresh install to the end of the game", declareCampaign},
         {"tune", "Measures the levels by play, and prints their data", declareTune},
         {"balance", "Checks by play that the levels are fair, for one seed", declareBalance},
