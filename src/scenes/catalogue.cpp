@@ -6,6 +6,7 @@
 #include "scenes/services/service_objects.h"
 #include "scenes/shops/shops.h"
 #include "scenes/start/start_scene.h"
+#include "scenes/story/story_scene.h"
 
 namespace zestivo {
 
@@ -15,6 +16,7 @@ void registerGame() {
     registerLoadingScreen();
     registerStartScene();
     registerKitchens();
+    registerStoryScene();
     registerShops();
 }
 

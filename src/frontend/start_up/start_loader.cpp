@@ -7,10 +7,12 @@
 #include "data/start_up.h"
 #include "engine/core/chance.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
 #include "engine/widgets/widget.h"
 #include "frontend/start_up/cloud_curtain.h"
+#include "frontend/story/story_text_typing.h"
 #include "progression/keys/level_progress.h"
 #include "progression/time/game_time_manager.h"
 
@@ -123,6 +125,16 @@ Routine StartLoader::enterWorld() {
     object().parent()->setActive(false);
     cloudCurtain::play(*cloudHolder, cloudCurtain::kOpening);
     logError("completed this corrutine");
+}
+
+void StartLoader::StoryBtnPressed() {
+    start(enterStory());
+}
+
+Routine StartLoader::enterStory() {
+    cloudCurtain::play(*cloudHolder, cloudCurtain::kClosing);
+    co_await waitSeconds(cloudCurtain::kClosedAfterSeconds);
+    loadScene(StoryTextTyping::kSceneName);
 }
 
 void StartLoader::RateBtnClicked() {

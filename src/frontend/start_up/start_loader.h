@@ -37,6 +37,8 @@ public:
 
     // Buttons
     void PlayBtnPressed();
+    /// What Play does until the story has been seen to its end.
+    void StoryBtnPressed();
     void RateBtnClicked();
     void LikeBtnClicked();
 
@@ -48,6 +50,7 @@ private:
     void checkForNewRestaurant();
     Routine blink();
     Routine enterWorld();
+    Routine enterStory();
 
     bool canStartLoading_ = false;
     bool canLoadScene_ = false;

@@ -2,6 +2,7 @@
 
 #include "common/popups/popup.h"
 #include "data/settings.h"
+#include "data/shared_preferences.h"
 #include "engine/motion/animator.h"
 #include "frontend/start_up/start_loader.h"
 #include "scenes/kit/motions.h"
@@ -38,8 +39,8 @@ void addLoadingGroup(Object& stage, StartLoader& loader) {
 void addButtons(Object& stage, StartLoader& loader) {
     Object& holder = addGroup(stage, "PlayBtnHolder", {kColumnX, -205});
     const ButtonFace face{.text = "Play", .icon = "icons/play", .size = {190, 72}};
-    Object& play =
-        addButton(holder, "PlayBtn", face, Vec2(0), callTo(loader, &StartLoader::PlayBtnPressed)).object();
+    const auto onPlay = SharedPreferences::isStoryFinished.get() ? &StartLoader::PlayBtnPressed : &StartLoader::StoryBtnPressed;
+    Object& play = addButton(holder, "PlayBtn", face, Vec2(0), callTo(loader, onPlay)).object();
     play.localScale = {1.4f, 1.4f, 1};
     addPulse(play);
     loader.playBtnHolder = holder;
