@@ -2,6 +2,7 @@
 
 #include "common/audio/popup_sound_manager.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/search.h"
 
 namespace zestivo {
 
@@ -37,6 +38,10 @@ Routine Popup::playOut(float seconds, std::function<void()> afterwards) {
     if (afterwards) {
         afterwards();
     }
+}
+
+bool isAnyPopupOpen() {
+    return static_cast<bool>(findComponent<Popup>());
 }
 
 void closePopupOf(const Component& inside, float seconds) {

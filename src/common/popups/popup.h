@@ -32,6 +32,9 @@ private:
     bool closing_ = false;
 };
 
+/// Walks the whole scene.
+bool isAnyPopupOpen();
+
 /// Closes the popup that this component lies in.
 void closePopupOf(const Component& inside, float seconds = Popup::kCloseSeconds);
 

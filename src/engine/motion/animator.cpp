@@ -153,8 +153,16 @@ bool Animator::raiseEvents() {
     const unsigned play = plays_;
     const std::vector<ClipEvent>& events = states_[current_].clip.events;
     while (isRunning() && nextEvent_ < events.size() && events[nextEvent_].time <= time_) {
-        events[nextEvent_++].action();
-        if (plays_ != play || speed <= 0) {
+        const ClipEvent& event = events[nextEvent_++];
+        const float eventTime = event.time;
+        event.action();
+        if (plays_ != play) {
+            return false;
+        }
+        if (speed <= 0) {
+            // Held where the event is, however far a long frame has carried the clip past it.
+            time_ = eventTime;
+            pose();
             return false;
         }
     }

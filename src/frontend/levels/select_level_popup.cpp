@@ -7,6 +7,7 @@
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "engine/core/log.h"
+#include "engine/input/pointer_listener.h"
 #include "engine/motion/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget.h"
@@ -39,6 +40,12 @@ constexpr int kFirstLevelToUrgeUpgrade = 4;
 constexpr Vec3 kUpgradePunch{0.2f, 0, 0};
 constexpr float kUpgradePunchSeconds = 3.5f;
 
+/// On the later breakfast levels too, for a player who started its own level before the lesson came up.
+bool isKitchenLessonDue() {
+    return !keys::isUpgradeTutCompleted.get() && keys::SelectedRestaurant.get() == kBreakfastRestaurant &&
+           keys::SelectedLevel.get() >= GameData::RunKitchenUpgradeTutorialAtLevel;
+}
+
 } // namespace
 
 void SelectLevelPopup::onEnable() {
@@ -68,8 +75,19 @@ void SelectLevelPopup::showStarsAndKey() {
                                                             required == 1 ? "star" : "stars");
 }
 
+/// Nothing lies over it: no other popup, no lesson and no loading screen.
+bool SelectLevelPopup::isInFront() const {
+    // The kitchen upgrades uncover it as they slide away, but cannot be opened again until they are gone.
+    if (KitchenUpgradePopup && KitchenUpgradePopup->isActive()) {
+        return false;
+    }
+    const std::vector<Handle<Object>> reached = objectsReachedAt(object().position());
+    return !reached.empty() && reached.front()->getInParents<SelectLevelPopup>();
+}
+
 Routine SelectLevelPopup::ShowTargetTutorial() {
     co_await waitSeconds(kLessonDelay);
+    co_await waitUntil([this] { return isInFront(); });
     if (object().get<Popup>()->isClosing()) {
         co_return;
     }
@@ -77,7 +95,7 @@ Routine SelectLevelPopup::ShowTargetTutorial() {
     tutorial.ShowTargetsTutorial();
 
     const int globalLevel = keys::SelectedLevel.get();
-    if (globalLevel == GameData::RunKitchenUpgradeTutorialAtLevel && !keys::isUpgradeTutCompleted.get()) {
+    if (isKitchenLessonDue()) {
         tutorial.ShowThisTutorial(WorldTutorialGate::kKitchenUpgradeStep);
     }
     for (const BoosterLesson& lesson : kBoosterLessons) {

@@ -28,6 +28,7 @@ private:
     void onEnable() override;
     void onFrame() override;
     void showStarsAndKey();
+    bool isInFront() const;
     Routine ShowTargetTutorial();
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/world/start_manager.h"
 
 #include "common/audio/audio_controller.h"
+#include "common/popups/popup.h"
 #include "common/scene_request.h"
 #include "common/world_tutorial_gate.h"
 #include "data/game_data.h"
@@ -66,6 +67,9 @@ void StartManager::onFirstFrame() {
 /// Opens at most one popup that the last level has made due.
 Routine StartManager::FallingAnimExtened() {
     co_await waitSeconds(kFollowUpDelay);
+    if (worldTutorial().isTutorialActive) {
+        co_return;
+    }
     if (keys::NewResUnlocked.get()) {
         OpenKeyInfoPopup();
     } else if (ShowAchievementTutorial() || isKeyLessonDue()) {
@@ -77,7 +81,7 @@ Routine StartManager::FallingAnimExtened() {
 
 bool StartManager::ShowAchievementTutorial() {
     WorldTutorialGate& tutorial = worldTutorial();
-    const bool isDue = !tutorial.isTutorialActive &&
+    const bool isDue = !tutorial.isTutorialActive && !isAnyPopupOpen() &&
                        keys::LastWonLevel.get() != kLevelWithoutAchievementLesson &&
                        keys::FirstAchievement.get() >= 1 && !keys::AchievementTutorial.get();
     if (isDue) {

@@ -66,7 +66,8 @@ public:
     /// Chooses the latest unlocked restaurant and redraws the key bar.
     void SetKeysBar();
     void OpenKeyInfoPopup();
-    /// Takes an unlock index.
+    /// These two take an unlock index; the second opens the level list.
+    static void chooseRestaurant(int resIndex);
     void OpenSelectedRestaurant(int resIndex);
     /// Takes a level within the chosen restaurant.
     void SelectedLevel(int currentLevel);
@@ -95,7 +96,6 @@ private:
     void onFrame() override;
 
     static void show(const Handle<Object>& popup);
-    static void chooseRestaurant(int resIndex);
     Routine FallingAnimExtened();
     bool ShowAchievementTutorial();
 

@@ -51,7 +51,8 @@ void KitchenUpgrade::onEnable() {
     SetRecommendedItem();
 
     const bool knowsTheScreen = isUpgradeTutCompleted.get();
-    kitchen().setPressable(knowsTheScreen);
+    // The lesson is given in the breakfast kitchen alone, so no other waits for it.
+    kitchen().setPressable(knowsTheScreen || resNo_ != kBreakfastRestaurant);
     if (knowsTheScreen && SceneRequest::FromGameOverPanel && ShowKitchenMessage) {
         ShowKitchenMessage();
     }

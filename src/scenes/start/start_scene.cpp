@@ -30,6 +30,7 @@
 #include "scenes/start/splash.h"
 #include "scenes/start/world_bar.h"
 #include "scenes/start/world_wheel.h"
+#include "scenes/tutorials/world_tutorial.h"
 
 namespace zestivo {
 namespace {
@@ -83,6 +84,7 @@ StartManager& addWorldScreen(Object& canvas, LifeController& lives) {
     addSideMenu(manager);
     addDeveloperTools(*canvas.parent(), world);
     addWorldPopups(manager, wheel);
+    addWorldTutorial(manager);
     return manager;
 }
 

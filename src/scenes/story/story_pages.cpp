@@ -17,8 +17,8 @@ namespace zestivo {
 namespace {
 
 /// Leaves the bottom right corner to the Next button.
-constexpr Vec2 kCaptionAt{-84, -232};
-constexpr Vec2 kCaptionSize{860, 112};
+constexpr Vec2 kCaptionAt{-90, -228};
+constexpr Vec2 kCaptionSize{856, 124};
 constexpr float kLetterPause = 0.015f;
 
 constexpr float kPopSeconds = 0.35f;
@@ -57,9 +57,9 @@ public:
     /// Ends the page with its caption, which comes up at that time.
     TextWritter& finish(const char* speaker, const std::string& text, float time) {
         Object& box = addSliced(page_, "Caption", look::kSpeech, kCaptionAt, kCaptionSize).object();
-        Object& tag = addSliced(box, "Speaker", look::kGoldButton, {-336, 60}, {150, 46}).object();
+        Object& tag = addSliced(box, "Speaker", look::kGoldButton, {-334, 66}, {150, 46}).object();
         addText(tag, "Text", speaker, {0, 3}, {130, 36}, look::title(24));
-        Text& lines = addText(box, "Text", text, {0, -4}, {808, 88}, look::body(24, Align::Left));
+        Text& lines = addText(box, "Text", text, {0, -4}, {804, 92}, look::body(24, Align::Left));
         TextWritter& writer = lines.object().add<TextWritter>();
         writer.letterPause = kLetterPause;
         box.setActive(false);
@@ -152,6 +152,8 @@ void addPledgedRestaurant(Page& page, Story3Animation& sounds, int unlockIndex) 
     const std::string stamp = name + "/Picture/Stamp";
     page.clip.tracks.push_back({stamp, Property::Opacity, {{falls, 0}, {lands, 1, Ease::Out}}});
     page.clip.tracks.push_back({stamp, Property::Scale, {{falls, 3}, {lands, 1, Ease::In}}});
+    // So that the stamp comes down in front of the neighbours.
+    page.clip.events.push_back({falls, callTo(holder, &Object::moveToLastSibling)});
     page.clip.events.push_back({lands, callTo(sounds, &Story3Animation::PlayPludgeSound)});
 }
 

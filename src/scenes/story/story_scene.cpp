@@ -46,8 +46,6 @@ constexpr std::array<PageRow, StoryTextTyping::kPages> kPages{{
 /// Twice as long as the typing takes.
 constexpr float kReadingSecondsPerLetter = 0.06f;
 constexpr float kTurnSeconds = 0.6f;
-/// Stillness after a stop, so that a slow frame does not leave the page standing half turned.
-constexpr float kRestSeconds = 0.1f;
 constexpr Vec2 kNextAt{440, -234};
 
 Object& addNextButton(Object& story, StoryTextTyping& control) {
@@ -92,7 +90,6 @@ Clip addPages(Object& story, StoryTextTyping& control) {
         }
         time += row.entranceSeconds;
         clip.events.push_back({time, callTo(control, &StoryTextTyping::PauseAnimation)});
-        time += kRestSeconds;
         slide.keys.push_back({time, -x});
     }
     clip.tracks.push_back(slide);

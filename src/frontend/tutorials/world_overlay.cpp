@@ -1,0 +1,91 @@
+#include "frontend/tutorials/world_overlay.h"
+
+#include <glm/common.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/system/audio.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/widget.h"
+#include "frontend/tutorials/world_step.h"
+
+namespace zestivo {
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kGlideSeconds = 0.07f;
+
+/// An oval has to be this much larger than a box to take in its rounded corners.
+constexpr float kOvalGrowth = 1.2f;
+// In pixels of the picture.
+constexpr Vec2 kLightMargin{12, 20};
+constexpr Vec2 kRingMargin{44, 44};
+/// The hand taps right of the middle and below it, by this share of the anchor, to leave its words in sight.
+constexpr Vec2 kHandShare{0.28f, -0.16f};
+
+const Rect kNowhere = Rect::around({kPictureWidth / 2, -200}, {100, 100});
+
+} // namespace
+
+void WorldOverlay::holdPresses() {
+    // The store puts itself in front of its siblings whenever it opens.
+    object().moveToLastSibling();
+    shield->setActive(true);
+}
+
+void WorldOverlay::show(const WorldStep& step, std::string_view text, Handle<Object> anchor) {
+    holdPresses();
+    const bool canGlide = scenery->isSelfActive() && anchor_ && anchor;
+    anchor_ = anchor;
+    isShowing_ = true;
+    followAnchor(canGlide ? 0 : 1);
+
+    scenery->setActive(true);
+    ChalkImg->setActive(static_cast<bool>(anchor));
+    hand->setActive(step.asksForTap);
+    TutorialImg->show(
+        {.text = text,
+         .place = anchor ? MessagePanel::placeClearOf(anchor->position()) : MessagePanel::Place::Centre,
+         .showsContinue = !step.asksForTap,
+         .cheers = step.mood == WorldStep::Mood::Cheering});
+    if (step.mood == WorldStep::Mood::Sad) {
+        TutorialImg->chef->sprite = chiefSad;
+    }
+    playSound(chime);
+}
+
+void WorldOverlay::hide() {
+    isShowing_ = false;
+    shield->setActive(false);
+    ChalkImg->setActive(false);
+    TutorialImg->speech->setActive(false);
+}
+
+void WorldOverlay::onLateFrame() {
+    if (!scenery->isSelfActive()) {
+        return;
+    }
+    const float seconds = frameSeconds(Clock::Real);
+    scenery->opacity = clamp01(scenery->opacity + (isShowing_ ? seconds : -seconds) / kFadeSeconds);
+    if (isShowing_) {
+        followAnchor(clamp01(seconds / kGlideSeconds));
+    } else if (scenery->opacity == 0) {
+        scenery->setActive(false);
+    }
+}
+
+void WorldOverlay::followAnchor(float share) {
+    const Rect area = anchor_ ? anchor_->get<Widget>()->screenArea() : kNowhere;
+    const Vec3 centre{area.centre(), 0};
+    const Vec2 oval = area.size() * kOvalGrowth;
+
+    const Vec3 lightScale{(oval + kLightMargin) / (2 * kSpotlightRadius), 1};
+    BlackImg->setPosition(glm::mix(BlackImg->position(), centre, share));
+    BlackImg->localScale = glm::mix(BlackImg->localScale, lightScale, share);
+
+    ChalkImg->setPosition(centre);
+    ChalkImg->get<Widget>()->size = oval / kCanvasScale;
+    chalkRing->get<Widget>()->size = (oval * kOvalGrowth + kRingMargin) / kCanvasScale;
+    hand->localPosition = {area.size() * kHandShare / kCanvasScale, 0};
+}
+
+} // namespace zestivo
