@@ -18,9 +18,11 @@ constexpr float kGlideSeconds = 0.07f;
 constexpr float kOvalGrowth = 1.2f;
 // In pixels of the picture.
 constexpr Vec2 kLightMargin{12, 20};
-constexpr Vec2 kRingMargin{44, 44};
-/// The hand taps right of the middle and below it, by this share of the anchor, to leave its words in sight.
-constexpr Vec2 kHandShare{0.28f, -0.16f};
+constexpr Vec2 kRingMargin{34, 34};
+/// Nearer than this to the right edge, the hand comes from the left.
+constexpr float kRoomForHand = 120;
+/// The hand taps beside the middle, by this share of the anchor's width, to leave its words in sight.
+constexpr float kHandShare = 0.22f;
 
 const Rect kNowhere = Rect::around({kPictureWidth / 2, -200}, {100, 100});
 
@@ -85,7 +87,9 @@ void WorldOverlay::followAnchor(float share) {
     ChalkImg->setPosition(centre);
     ChalkImg->get<Widget>()->size = oval / kCanvasScale;
     chalkRing->get<Widget>()->size = (oval * kOvalGrowth + kRingMargin) / kCanvasScale;
-    hand->localPosition = {area.size() * kHandShare / kCanvasScale, 0};
+    const float side = centre.x > kPictureWidth - kRoomForHand ? -1 : 1;
+    hand->localPosition.x = side * kHandShare * area.size().x / kCanvasScale;
+    hand->localScale.x = side;
 }
 
 } // namespace zestivo

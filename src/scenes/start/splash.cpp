@@ -39,7 +39,8 @@ void addLoadingGroup(Object& stage, StartLoader& loader) {
 void addButtons(Object& stage, StartLoader& loader) {
     Object& holder = addGroup(stage, "PlayBtnHolder", {kColumnX, -205});
     const ButtonFace face{.text = "Play", .icon = "icons/play", .size = {190, 72}};
-    const auto onPlay = SharedPreferences::isStoryFinished.get() ? &StartLoader::PlayBtnPressed : &StartLoader::StoryBtnPressed;
+    const auto onPlay = SharedPreferences::isStoryFinished.get() ? &StartLoader::PlayBtnPressed
+                                                                 : &StartLoader::StoryBtnPressed;
     Object& play = addButton(holder, "PlayBtn", face, Vec2(0), callTo(loader, onPlay)).object();
     play.localScale = {1.4f, 1.4f, 1};
     addPulse(play);

@@ -202,7 +202,8 @@ void buildMorningPage(Object& root, const std::string& text) {
     page.place("Diner", kRestaurantLooks.front().open, {850, 320}, 1.15f);
     page.popIn("Diner", 0);
     page.clip.events.push_back({0, [fanfare = loadSound("sounds/reveal")] { playSound(fanfare); }});
-    for (const auto& [name, point] : {std::pair{"SparkleLeft", Vec2(600, 200)}, {"SparkleRight", {1080, 170}}}) {
+    for (const auto& [name, point] :
+         {std::pair{"SparkleLeft", Vec2(600, 200)}, {"SparkleRight", {1080, 170}}}) {
         addPulse(*page.place(name, "story/sparkle", point).find("Picture"), 0.5f, 0.9f);
         page.popIn(name, kPopSeconds);
     }

@@ -15,7 +15,7 @@ constexpr std::string_view kWaysOut[] = {
     "Bg/Ok",     "Bg/OkBtn",  "Bg/OkBTN", "Skip",      "Bg/UnlockBtn", "Bg/Claim",
 };
 
-constexpr std::string_view kPrompts[] = {"TutMain/Speech/Continue", "Chalk"};
+constexpr std::string_view kPrompts[] = {"TutMain/Speech/Continue", "Chalk", "Story/Next"};
 
 /// One walk over the scene, however many paths there are.
 Handle<Object> firstPressableButton(std::span<const std::string_view> pathEnds) {
