@@ -17,6 +17,11 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     }
     setenv("DISPLAY", fmt::format(":{}", std::stoi(server_.output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+#ifdef __SANITIZE_ADDRESS__
+    // The leak check stops every thread at exit, and now and then crashes while the software renderer's
+    // workers wind down. With the drawing on the game's own thread there are none to stop.
+    setenv("LP_NUM_THREADS", "0", 1);
+#endif
 }
 
 VirtualDisplay::~VirtualDisplay() {
