@@ -78,7 +78,11 @@ void GameRun::step(int frames) {
         ++frames_;
         device_.clock += kFrame;
         if (!inBackground_) {
+            const auto start = std::chrono::steady_clock::now();
             running.frame(1.0 / kFramesPerSecond);
+            if (frameTimer_) {
+                frameTimer_(std::chrono::steady_clock::now() - start);
+            }
             serveDevice();
         }
     }
@@ -207,7 +211,8 @@ void GameRun::shot(const std::filesystem::path& png, int scale) {
 
 Window& GameRun::window() {
     if (!lasting_->window) {
-        lasting_->window.emplace(lasting_->assets, Window::Mode::Offscreen);
+        lasting_->window.emplace(lasting_->assets,
+                                 options_.onDisplay ? Window::Mode::Windowed : Window::Mode::Offscreen);
     }
     return *lasting_->window;
 }

@@ -25,6 +25,8 @@ struct RunOptions {
     /// Where the clock starts, in UTC, which is also the local time; by default at noon on 2 June 2025.
     std::optional<std::chrono::sys_seconds> date;
     bool verbose = false;
+    /// Draws in a window on the display, rather than offscreen.
+    bool onDisplay = false;
 };
 
 /// The real game, with its real scenes, assets and store, on a simulated clock and without a display.
@@ -47,6 +49,8 @@ public:
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, double seconds = kPatienceSeconds);
     /// Since the first start.
     long frames() const { return frames_; }
+    /// Is told how long each of the engine's frames took to run, from now on.
+    void timeFrames(std::function<void(std::chrono::nanoseconds)> timer) { frameTimer_ = std::move(timer); }
     std::chrono::sys_seconds date() { return device_.now(); }
     void setDate(std::chrono::sys_seconds date) { device_.clock = date; }
 
@@ -103,6 +107,7 @@ private:
     SimulatedDevice device_;
     std::unique_ptr<Lasting> lasting_;
     std::unique_ptr<Running> game_;
+    std::function<void(std::chrono::nanoseconds)> frameTimer_;
     long frames_ = 0;
     int starts_ = 0;
     bool inBackground_ = false;

@@ -1,5 +1,6 @@
 #include "playtest/verbs.h"
 
+#include "playtest/bench/bench.h"
 #include "playtest/drive.h"
 #include "playtest/player/play_verbs.h"
 #include "playtest/shots/shots.h"
@@ -16,6 +17,7 @@ std::span<const Verb> verbs() {
         {"tune", "Measures the levels by play, and prints their data", declareTune},
         {"balance", "Checks by play that the levels are fair, for one seed", declareBalance},
         {"chart", "Prints an SVG of the targets against both players' campaigns", declareChart},
+        {"bench", "Measures the game's speed and memory, and prints them as one line", declareBench},
     };
     return kVerbs;
 }

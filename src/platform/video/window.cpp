@@ -117,6 +117,13 @@ void Window::showFrame(Engine& engine, double realSeconds) {
     saveScreenshots(engine);
 }
 
+void Window::showPicture(const Engine& engine) {
+    painter_->beginPicture(letterbox(pixelSize()));
+    engine.draw(*painter_);
+    SDL_RenderPresent(renderer_.get());
+    painter_->endPicture();
+}
+
 Surface Window::capture(const Engine& engine, int scale) {
     constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
     constexpr const char* kFailure = "cannot capture the picture";

@@ -29,6 +29,8 @@ public:
 
     /// Runs one of the engine's frames and shows it.
     void showFrame(Engine& engine, double realSeconds);
+    /// Draws the scene as it stands and shows it, changing nothing.
+    void showPicture(const Engine& engine);
     /// The scene as it stands at `scale` times the picture's size, whatever the window's.
     Surface capture(const Engine& engine, int scale = 1);
     void savePicture(const Engine& engine, const std::filesystem::path& png, int scale = 1);

@@ -1,0 +1,72 @@
+#include "playtest/bench/bare_loop.h"
+
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "platform/asset_folder.h"
+#include "platform/sdl.h"
+#include "playtest/bench/measures.h"
+
+namespace zestivo::bench {
+namespace {
+
+constexpr int kWidth = 1334;
+constexpr int kHeight = 750;
+constexpr int kSprites = 150;
+constexpr int kSpriteSize = 120;
+constexpr int kColumns = 15;
+constexpr const char* kBackground = "breakfast/room";
+constexpr const char* kSprite = "breakfast/main-cooked";
+
+/// The same place for a sprite in every frame, so that each frame costs the same.
+SDL_Rect spritePlace(int sprite) {
+    const int rows = kSprites / kColumns;
+    const int across = (kWidth - kSpriteSize) / (kColumns - 1);
+    const int down = (kHeight - kSpriteSize) / (rows - 1);
+    return {sprite % kColumns * across, sprite / kColumns * down, kSpriteSize, kSpriteSize};
+}
+
+Texture load(SDL_Renderer& renderer, const AssetFolder& assets, const char* sprite) {
+    const std::string file = assets.smallSpriteFile(sprite).value_or(assets.spriteFile(sprite)).string();
+    return Texture(orThrow(IMG_LoadTexture(&renderer, file.c_str()), "cannot load " + file));
+}
+
+} // namespace
+
+BareLoop runBareLoop(int frames) {
+    const AssetFolder assets;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throwSdlError("there is no display");
+    }
+    BareLoop result;
+    {
+        const Owned<SDL_Window, SDL_DestroyWindow> window(
+            orThrow(SDL_CreateWindow("Bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                     kHeight, SDL_WINDOW_OPENGL),
+                    "cannot open a window"));
+        const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
+            orThrow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "cannot draw"));
+        const Texture background = load(*renderer, assets, kBackground);
+        const Texture sprite = load(*renderer, assets, kSprite);
+
+        std::vector<double> milliseconds;
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            SDL_RenderCopy(renderer.get(), background.get(), nullptr, nullptr);
+            for (int index = 0; index < kSprites; ++index) {
+                const SDL_Rect place = spritePlace(index);
+                SDL_RenderCopy(renderer.get(), sprite.get(), nullptr, &place);
+            }
+            SDL_RenderPresent(renderer.get());
+            milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+            }
+        }
+        result = {.frameMilliseconds = medianOf(milliseconds), .residentMebibytes = residentMebibytes()};
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return result;
+}
+
+} // namespace zestivo::bench

@@ -1,0 +1,178 @@
+#include "playtest/bench/bench.h"
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <unordered_set>
+
+#include "data/restaurants.h"
+#include "platform/asset_folder.h"
+#include "playtest/bench/bare_loop.h"
+#include "playtest/bench/kitchen_visits.h"
+#include "playtest/bench/logic_timing.h"
+#include "playtest/bench/measures.h"
+#include "playtest/player/campaign.h"
+#include "playtest/virtual_display.h"
+
+namespace zestivo {
+namespace {
+
+using Json = nlohmann::json;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kDisplayWidth = 1334;
+constexpr int kDisplayHeight = 750;
+constexpr int kBareFrames = 300;
+constexpr int kRounds = 2;
+/// A blank window or the empty screen has a handful of colours; a drawn picture has hundreds.
+constexpr std::size_t kPictureColours = 64;
+constexpr std::size_t kEveryNthPixel = 97;
+constexpr Seconds kLongestWaitForPicture{20};
+constexpr std::chrono::milliseconds kLookEvery{2};
+
+/// Which part of the bench this process does: a child does one, in its own process and window.
+struct BenchOptions {
+    bool bareLoop = false;
+    bool visitKitchens = false;
+};
+
+bool showsPicture(const VirtualDisplay& display) {
+    const std::vector<std::uint32_t> pixels = display.pixels();
+    std::unordered_set<std::uint32_t> colours;
+    for (std::size_t index = 0; index < pixels.size(); index += kEveryNthPixel) {
+        colours.insert(pixels[index]);
+    }
+    return colours.size() >= kPictureColours;
+}
+
+/// From the start of the command to the first picture that it shows; the command runs on afterwards.
+double secondsToFirstPicture(const VirtualDisplay& display, ChildProcess& child,
+                             std::chrono::steady_clock::time_point started) {
+    while (!showsPicture(display)) {
+        if (std::chrono::steady_clock::now() - started > kLongestWaitForPicture) {
+            throw std::runtime_error("no picture came up: " + child.errors());
+        }
+        std::this_thread::sleep_for(kLookEvery);
+    }
+    return Seconds(std::chrono::steady_clock::now() - started).count();
+}
+
+/// Runs this program again for one part of the bench, and reads the line of JSON that it prints.
+Json runPart(const RunOptions& run, const std::string& part, double* firstPicture = nullptr,
+             const VirtualDisplay* display = nullptr) {
+    const TemporaryFolder data;
+    const auto started = std::chrono::steady_clock::now();
+    ChildProcess child({executableFolder() / "zestivo-playtest", "--data-dir", data.path(), "--seed",
+                        std::to_string(run.seed), "bench", part});
+    if (firstPicture) {
+        *firstPicture = secondsToFirstPicture(*display, child, started);
+    }
+    if (child.exitStatus() != 0) {
+        throw std::runtime_error(part + " failed: " + child.errors());
+    }
+    return Json::parse(child.output());
+}
+
+double gameFirstPicture(const VirtualDisplay& display) {
+    const TemporaryFolder data;
+    const auto started = std::chrono::steady_clock::now();
+    ChildProcess game({executableFolder() / "zestivo", "--data-dir", data.path()});
+    const double seconds = secondsToFirstPicture(display, game, started);
+    game.signal(SIGTERM);
+    game.exitStatus();
+    return seconds;
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+Json timeCampaign(const RunOptions& run) {
+    const double processorBefore = processorSeconds();
+    const auto started = std::chrono::steady_clock::now();
+    GameRun game(run);
+    const Campaign campaign = playCampaign(game, {});
+    game.quit();
+    if (!campaign.hasReachedTheEnd) {
+        throw std::runtime_error("the campaign did not reach the end");
+    }
+    return {{"campaignSeconds", Seconds(std::chrono::steady_clock::now() - started).count()},
+            {"campaignProcessorSeconds", processorSeconds() - processorBefore}};
+}
+
+Json timeLogic(const RunOptions& run) {
+    bench::LogicTiming busiest;
+    double worst = 0;
+    for (const RestaurantInfo& restaurant : kRestaurants) {
+        const bench::LogicTiming timing = bench::timeKitchenLogic(run, restaurant.number);
+        if (timing.medianMicroseconds > busiest.medianMicroseconds) {
+            busiest = timing;
+        }
+        worst = std::max(worst, timing.worstMilliseconds);
+    }
+    return {{"logicMicros", busiest.medianMicroseconds},
+            {"busiestKitchen", restaurantInfo(busiest.restaurant).sceneName},
+            {"worstFrameMillis", worst}};
+}
+
+Json measureOnDisplay(const RunOptions& run) {
+    const VirtualDisplay display(kDisplayWidth, kDisplayHeight);
+    double bareFirstPicture = 0;
+    const Json bare = runPart(run, "--bare-loop", &bareFirstPicture, &display);
+    const double firstPicture = gameFirstPicture(display);
+    const Json visits = runPart(run, "--visit-kitchens");
+
+    const std::vector<double> draws = visits["drawMillis"];
+    const std::vector<double> resident = visits["residentMiB"];
+    const double busiestDraw = bench::largestOf(draws);
+    const double bareFrame = bare["frameMillis"];
+    return {{"drawMillis", busiestDraw},
+            {"bareLoopMillis", bareFrame},
+            {"drawRatio", busiestDraw / bareFrame},
+            {"firstPictureSeconds", firstPicture},
+            {"bareFirstPictureSeconds", bareFirstPicture},
+            {"residentMiB", resident.back()},
+            {"residentGrowthMiB", resident.back() - resident.front()},
+            {"bareResidentMiB", bare["residentMiB"]}};
+}
+
+bool runBench(const RunOptions& run, const BenchOptions& options) {
+    if (options.bareLoop) {
+        const bench::BareLoop bare = bench::runBareLoop(kBareFrames);
+        fmt::print(
+            "{}\n",
+            Json{{"frameMillis", bare.frameMilliseconds}, {"residentMiB", bare.residentMebibytes}}.dump());
+        return true;
+    }
+    if (options.visitKitchens) {
+        const bench::KitchenVisits visits = bench::visitKitchens(run, kRounds);
+        fmt::print(
+            "{}\n",
+            Json{{"drawMillis", visits.drawMilliseconds}, {"residentMiB", visits.residentMebibytes}}.dump());
+        return true;
+    }
+    Json figures = timeLogic(run);
+    figures.update(timeCampaign(run));
+    figures.update(measureOnDisplay(run));
+    fmt::print("{}\n", figures.dump());
+    return true;
+}
+
+} // namespace
+
+VerbAction declareBench(CLI::App& commandLine) {
+    const auto options = std::make_shared<BenchOptions>();
+    // The bench starts itself again for these, so that each is measured in a process of its own.
+    commandLine.add_flag("--bare-loop", options->bareLoop)->group("");
+    commandLine.add_flag("--visit-kitchens", options->visitKitchens)->group("");
+    return [options](const RunOptions& run) { return runBench(run, *options); };
+}
+
+} // namespace zestivo

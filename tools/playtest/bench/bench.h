@@ -1,0 +1,9 @@
+#pragma once
+
+#include "playtest/verbs.h"
+
+namespace zestivo {
+
+VerbAction declareBench(CLI::App& commandLine);
+
+} // namespace zestivo
