@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <unordered_set>
@@ -33,6 +35,7 @@ constexpr std::size_t kPictureColours = 64;
 constexpr std::size_t kEveryNthPixel = 97;
 constexpr Seconds kLongestWaitForPicture{20};
 constexpr std::chrono::milliseconds kLookEvery{2};
+constexpr std::chrono::seconds kBusyWatch{2};
 
 /// Which part of the bench this process does: a child does one, in its own process and window.
 struct BenchOptions {
@@ -77,14 +80,42 @@ Json runPart(const RunOptions& run, const std::string& part, double* firstPictur
     return Json::parse(child.output());
 }
 
-double gameFirstPicture(const VirtualDisplay& display) {
+/// The processor time that the process has used so far, from the kernel's count of clock ticks.
+double processorSecondsOf(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string field;
+    // The name in the second field has no spaces here; the times are the fourteenth and fifteenth.
+    constexpr int kUserTimeField = 14;
+    for (int index = 1; index < kUserTimeField && stat >> field; ++index) {
+    }
+    double userTicks = 0;
+    double systemTicks = 0;
+    stat >> userTicks >> systemTicks;
+    return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// How busy the process keeps one core over a while, from 0 to 1.
+double shareOfCore(pid_t process) {
+    const double before = processorSecondsOf(process);
+    std::this_thread::sleep_for(kBusyWatch);
+    return (processorSecondsOf(process) - before) / Seconds(kBusyWatch).count();
+}
+
+/// The first picture of the real game, and how busy it is before and after its window is hidden.
+Json launchTheGame(const VirtualDisplay& display) {
     const TemporaryFolder data;
     const auto started = std::chrono::steady_clock::now();
     ChildProcess game({executableFolder() / "zestivo", "--data-dir", data.path()});
-    const double seconds = secondsToFirstPicture(display, game, started);
+    const double firstPicture = secondsToFirstPicture(display, game, started);
+    const double shownShare = shareOfCore(game.id());
+    const std::string window = display.xdotool(fmt::format("search --pid {}", game.id()));
+    display.xdotool("windowunmap " + window.substr(0, window.find('\n')));
+    const double hiddenShare = shareOfCore(game.id());
     game.signal(SIGTERM);
     game.exitStatus();
-    return seconds;
+    return {{"firstPictureSeconds", firstPicture},
+            {"shownCorePercent", shownShare * 100},
+            {"minimisedCorePercent", hiddenShare * 100}};
 }
 
 double processorSeconds() {
@@ -126,21 +157,21 @@ Json measureOnDisplay(const RunOptions& run) {
     const VirtualDisplay display(kDisplayWidth, kDisplayHeight);
     double bareFirstPicture = 0;
     const Json bare = runPart(run, "--bare-loop", &bareFirstPicture, &display);
-    const double firstPicture = gameFirstPicture(display);
+    Json figures = launchTheGame(display);
     const Json visits = runPart(run, "--visit-kitchens");
 
     const std::vector<double> draws = visits["drawMillis"];
     const std::vector<double> resident = visits["residentMiB"];
     const double busiestDraw = bench::largestOf(draws);
     const double bareFrame = bare["frameMillis"];
-    return {{"drawMillis", busiestDraw},
-            {"bareLoopMillis", bareFrame},
-            {"drawRatio", busiestDraw / bareFrame},
-            {"firstPictureSeconds", firstPicture},
-            {"bareFirstPictureSeconds", bareFirstPicture},
-            {"residentMiB", resident.back()},
-            {"residentGrowthMiB", resident.back() - resident.front()},
-            {"bareResidentMiB", bare["residentMiB"]}};
+    figures.update({{"drawMillis", busiestDraw},
+                    {"bareLoopMillis", bareFrame},
+                    {"drawRatio", busiestDraw / bareFrame},
+                    {"bareFirstPictureSeconds", bareFirstPicture},
+                    {"residentMiB", resident.back()},
+                    {"residentGrowthMiB", resident.back() - resident.front()},
+                    {"bareResidentMiB", bare["residentMiB"]}});
+    return figures;
 }
 
 bool runBench(const RunOptions& run, const BenchOptions& options) {
