@@ -234,9 +234,15 @@ protected:
 };
 
 TEST_F(DeliveryQueue, TakesUpToFourIngredientsThatAreDroppedOnIt) {
-    drag(buns->object(), kNowhere);
+    const auto customer = addCustomer("1M");
+    for (const Vec3 miss : {kNowhere, bin, customer->object().position()}) {
+        drag(buns->object(), miss);
+    }
     EXPECT_TRUE(isEmpty());
     EXPECT_FALSE(findComponent<ProductMover>());
+    EXPECT_THAT(customer->customerOrder, ElementsAre("M"));
+    EXPECT_EQ(timesHeard("bin") + timesHeard("dump"), 0);
+    EXPECT_FALSE(TrashBin::find()->isCloseEnoughToTrashbin);
 
     for (const Handle<HandBox>& box : {buns, patties, patties, buns, patties}) {
         stack(box);

@@ -184,8 +184,11 @@ TEST_F(OvenPlates, ABurntPizzaIsGoodOnlyForTheBinAfterWhichThePlateWorksAgain) {
     EXPECT_TRUE(isAllClear());
 }
 
-TEST_F(OvenPlates, TheBakerysTakesTheFirstFreeOvenAndServesTheMostPatientOnceItIsWatched) {
+TEST_F(OvenPlates, TheBakerysTakesTheFirstFreeOvenThatIsLeftAndServesTheMostPatientOnceItIsWatched) {
     openWithPlate(kBakery);
+    const Handle<Object> gone = addOven("3_3", kRightOven + Vec3(3, 0, 0), kBakery).object();
+    plate->dishOvens.insert(plate->dishOvens.begin(), gone->get<Oven>());
+    gone->destroyNow();
     makeRawMeal();
     tap(plate->object());
     EXPECT_TRUE(isHome());

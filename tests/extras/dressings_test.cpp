@@ -171,6 +171,49 @@ TEST_F(Dressings, ADragAcrossABottlePullsOnePieceAndADropElsewherePutsItAway) {
     EXPECT_EQ(plate.dishCode(), "A");
 }
 
+TEST_F(Dressings, EachDragBottleMakesItsPieceByItsOwnRule) {
+    const struct {
+        int member;
+        int number;
+        bool makesPiece;
+        bool staysShown;
+    } cases[] = {{kNoRestaurant, 1, true, true},
+                 {kNoRestaurant, 3, true, false},
+                 {1, 1, true, false},
+                 {2, 1, true, true},
+                 {2, 3, true, false},
+                 {3, 1, true, true},
+                 {3, 3, true, false},
+                 {5, 3, false, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.member << " " << each.number);
+        openWithBottles(kBurgerRestaurant);
+        Object& bottle = addDragBottle(each.member, kNoRestaurant, each.number).object();
+        bottle.get<DragBottle>()->placeDressing();
+        ASSERT_EQ(bottle.childCount(), each.makesPiece ? 1 : 0);
+        if (each.makesPiece) {
+            EXPECT_EQ(bottle.child(0)->name(), std::to_string(each.number));
+        }
+        EXPECT_EQ(bottle.get<Renderer>()->isEnabled(), each.staysShown);
+
+        step(2);
+        EXPECT_EQ(bottle.childCount(), 0) << "let go at once, for no pointer is held";
+        EXPECT_TRUE(bottle.get<Renderer>()->isEnabled());
+    }
+}
+
+TEST_F(Dressings, APlateThatGoesWhileAPieceIsCarriedIsPassedOver) {
+    openWithBottles(kBurgerRestaurant);
+    const Handle<Object> gone = addPlate("M").object();
+    DishHolder& kept = addPlate("M");
+    const Vec3 nearerTheOneThatGoes = gone->position() + Vec3(0.5f, 0, 0);
+    pressAt(screenPointOf(addDragBottle(kNoRestaurant, kNoRestaurant, 1).object()));
+    dragTo(worldToScreen(nearerTheOneThatGoes));
+    gone->destroyNow();
+    release();
+    EXPECT_EQ(kept.dishCode(), "MD1");
+}
+
 TEST_F(Dressings, ADroppedPieceDressesTheNearestDishOnce) {
     openWithBottles(kBurgerRestaurant);
     DishHolder& left = addPlate("M");

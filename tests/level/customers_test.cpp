@@ -212,6 +212,10 @@ TEST_F(ServingHelpers, ADishCounterBeginsFull) {
     DishCounter::MainDishPart01.Add(3);
     EXPECT_EQ(DishCounter::MainDishPart01.Get(), 8);
     EXPECT_EQ(DishCounter::AppetizerPart02.Get(), 5);
+    DishCounter::MainDishPart01.Refill();
+    DishCounter::AppetizerPart01.Set(2);
+    EXPECT_EQ(DishCounter::MainDishPart01.Get(), GameData::NoOfDishesToAddWhenRefill);
+    EXPECT_EQ(DishCounter::AppetizerPart01.Get(), 2);
 }
 
 } // namespace
