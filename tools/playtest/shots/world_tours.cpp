@@ -97,6 +97,7 @@ void tourLevelChoice(Tour& tour) {
     tour.tap(kFrontRestaurant);
     tour.takeSettled("list");
     tour.open("LevelsLine/7", "popup");
+    tour.open("Booster01", "booster-chosen");
     tour.pressWhenReady("LevelSelectPopup/Bg/PlayBtn");
     tour.stepSeconds(0.4);
     tour.take("loading");
