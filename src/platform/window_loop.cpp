@@ -100,7 +100,7 @@ void WindowLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            engine_.setFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            setFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -111,6 +111,13 @@ void WindowLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SHOWN:
             setMinimised(false);
             break;
+    }
+}
+
+void WindowLoop::setFocused(bool focused) {
+    if (focused != focused_) {
+        focused_ = focused;
+        engine_.setFocused(focused);
     }
 }
 
@@ -143,6 +150,11 @@ void WindowLoop::setMinimised(bool minimised) {
         return;
     }
     minimised_ = minimised;
+    // Window systems tell of the focus before or after the minimising; the game always hears of the focus
+    // first, so that what it schedules on the pause is not cancelled by a later loss of focus.
+    if (minimised) {
+        setFocused(false);
+    }
     engine_.setPaused(minimised);
     if (minimised) {
         speaker_.suspend();

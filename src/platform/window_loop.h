@@ -34,6 +34,7 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setMinimised(bool minimised);
+    void setFocused(bool focused);
 
     Engine& engine_;
     Window& window_;
@@ -42,6 +43,7 @@ private:
     Moment lastFrame_ = std::chrono::steady_clock::now();
     Moment nextFrame_ = lastFrame_;
     bool minimised_ = false;
+    bool focused_ = true;
     bool closed_ = false;
 };
 

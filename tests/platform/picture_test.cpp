@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <glm/common.hpp>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/clock.h"
@@ -132,6 +133,20 @@ TEST_F(Picture, AParentClipsItsChildrenEvenToNothing) {
     EXPECT_THAT(pixelsOf(window().capture(engine())), testing::Each(0));
 }
 
+/// Notes the app's events in the order in which the game hears them.
+struct AppEventsHeard final : Component {
+    void onAppFocus(bool focused) override { note(focused ? "focus" : "blur"); }
+    void onAppPause(bool paused) override { note(paused ? "pause" : "resume"); }
+
+    void note(const char* event) const {
+        const std::scoped_lock noting(*guard);
+        heard->emplace_back(event);
+    }
+
+    std::mutex* guard = nullptr;
+    std::vector<std::string>* heard = nullptr;
+};
+
 /// The same, in a real window that xdotool works.
 class RealWindow : public Picture {
 protected:
@@ -143,6 +158,9 @@ protected:
             addButton(canvas, "Button", {.text = "Serve"}, {-200, 0}, [this] { ++clicks; });
             ScrollView& list = addScrollList(canvas, "List", {200, 0}, {200, 300}, 2000);
             addText(*list.content, "Row", "Waffles", {0, -290}, {200, 60});
+            AppEventsHeard& events = canvas.add<AppEventsHeard>();
+            events.guard = &guard;
+            events.heard = &heard;
         });
         ScrollView& list = *findComponent<ScrollView>();
         list.start(watch(list));
@@ -177,7 +195,16 @@ protected:
     /// The window is gone by now, so there is no last picture to take.
     void TearDown() override {}
 
+    /// From the first pause on.
+    std::vector<std::string> eventsSinceThePause() {
+        const std::scoped_lock reading(guard);
+        const auto pause = std::ranges::find(heard, "pause");
+        return {pause == heard.begin() ? pause : pause - 1, heard.end()};
+    }
+
     AssetFolder assets;
+    std::mutex guard;
+    std::vector<std::string> heard;
     std::atomic<int> clicks = 0;
     std::atomic<float> scrolled = 0;
     std::atomic<long> framesRun = 0;
@@ -243,6 +270,11 @@ TEST_F(RealWindow, TakesClicksDragsAndTheWheelWhenLetterboxedAndRestsWhenHidden)
         display.xdotool("windowmap " + id);
         waitForFrames();
     });
+    // What is scheduled on the way to the background outlasts the loss of focus.
+    const std::vector<std::string> events = eventsSinceThePause();
+    ASSERT_GE(events.size(), 3U);
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 3),
+                testing::ElementsAre("blur", "pause", "resume"));
 }
 
 } // namespace

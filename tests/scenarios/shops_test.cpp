@@ -10,6 +10,7 @@
 #include "level/customers/customer_controller.h"
 #include "level/main_game_controller.h"
 #include "progression/upgrades/kitchen_upgrade.h"
+#include "scenes/kit/look.h"
 #include "support/scenario.h"
 #include "support/scripted_services.h"
 #include "support/world_steps.h"
@@ -312,6 +313,26 @@ TEST_F(Shops, GemsEarnedUnderAnOfferPayForItWithTheLevelStoppedThroughout) {
     open("BurnMsg/Bg/Continue");
     EXPECT_EQ(diamondsCount.get(), 0);
     EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(Shops, OnlyTheOpenTabIsLitAndAStoreWithEffectsOffMakesNoClick) {
+    effectsVolumn.set(0);
+    goToWorldScreen(*this);
+    open("StoreBtn");
+    const int clicks = speaker().timesPlayed("sounds/button");
+    for (const std::string opened : {"Gems", "Coins", "Boosters"}) {
+        press(opened + "Tab");
+        step();
+        for (const std::string tab : {"Boosters", "Gems", "Coins"}) {
+            const bool isOpen = tab == opened;
+            EXPECT_EQ(findByPath(tab + "Tab")->get<Image>()->sprite,
+                      loadSprite(isOpen ? look::kGoldTile.sprite : look::kBlueTile.sprite))
+                << tab << " with " << opened << " open";
+            EXPECT_EQ(static_cast<bool>(findByPath("Store/Bg/" + tab)), isOpen)
+                << tab << " with " << opened << " open";
+        }
+    }
+    EXPECT_EQ(speaker().timesPlayed("sounds/button"), clicks);
 }
 
 TEST_F(Shops, ARewardPanelPaysOnceAndOnlyForAVideoWatchedToItsEnd) {

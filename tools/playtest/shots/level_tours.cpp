@@ -66,6 +66,16 @@ void tourWin(Tour& tour) {
     tour.takeSettled("rating");
 }
 
+/// Reached from the pause through a booster that has run out.
+void tourStoreInALevel(Tour& tour) {
+    startLevel(tour, kFishLevel);
+    tour.stepSeconds(3);
+    tour.leaveBy("PauseBtn");
+    tour.open("Booster02", "boosters");
+    tour.open("GemsTab", "gems");
+    tour.open("CoinsTab", "coins");
+}
+
 void tourLoss(Tour& tour) {
     startLevel(tour, kFishLevel);
     TargetHandler::set({.coins = kOutOfReach, .nlc = 0});
@@ -125,6 +135,7 @@ void tourWalkThrough(Tour& tour, int restaurant, int steps) {
 std::vector<TourPlan> levelTours() {
     std::vector<TourPlan> tours{
         {"win", tourWin},
+        {"level-store", tourStoreInALevel},
         {"loss", tourLoss},
         {"burn", tourBurn},
         {"out-of-time", [](Tour& tour) { tourRunningOut(tour, 5, "AddTime-Popup"); }},
