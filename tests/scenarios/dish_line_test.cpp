@@ -2,6 +2,7 @@
 
 #include "common/tutorial_gate.h"
 #include "dishline/cookware/cookware.h"
+#include "engine/display/camera.h"
 #include "engine/input/collider.h"
 #include "level/popups/show_burn_msg.h"
 #include "level/targets/target_handler.h"
@@ -201,10 +202,15 @@ TEST_P(DishLine, AfterAnyPressesTheKitchenCanBeEmptiedAndIsFreeAgain) {
     expectEverythingFree();
 }
 
-TEST_P(DishLine, NoTwoStationsOfAFullKitchenShareAPlaceToTap) {
+TEST_P(DishLine, EveryStationOfAFullKitchenHasAPlaceToTapOfItsOwnThatAFingerFits) {
+    // In pixels of the 750 that the picture is high.
+    constexpr float kFingerPixels = 60;
     open(true);
     for (const MenuCourse* course : courses()) {
         tapBox(course->itemId, 4);
+    }
+    if (station("SideOrderStation/Cooker")) {
+        tapStation("SideOrderStation/Cooker", 3);
     }
     stepSeconds(3);
     std::vector<Handle<Collider>> colliders;
@@ -213,6 +219,8 @@ TEST_P(DishLine, NoTwoStationsOfAFullKitchenShareAPlaceToTap) {
         if (!collider) {
             continue;
         }
+        const Vec2 size = (collider->worldArea().max - collider->worldArea().min) * kPixelsPerUnit;
+        EXPECT_GE(std::min(size.x, size.y), kFingerPixels) << object->path();
         for (const Handle<Collider>& other : colliders) {
             EXPECT_FALSE(collider->worldArea().overlaps(other->worldArea()))
                 << object->path() << " and " << other->object().path();
