@@ -77,5 +77,21 @@ TEST_F(Executables, DriveAnswersEveryLineAndKeepsProgressBetweenRuns) {
         MatchesRegex("(\\{\"ok\":false,\"error\":[^\n]*\n){4}[^\n]*\"value\":7.\n[^\n]*\"value\":null.\n"));
 }
 
+TEST_F(Executables, ShotsDrawEveryTourWithoutAFault) {
+    const std::filesystem::path folder = data.path() / "shots";
+    // Every tour starts from a fresh save of its own.
+    ChildProcess shots({executableFolder() / "zestivo-playtest", "shots", folder});
+    ASSERT_EQ(shots.exitStatus(), 0) << shots.errors();
+
+    int pictures = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_THAT(contentsOf(entry.path()), testing::StartsWith("\x89PNG")) << entry.path();
+        ++pictures;
+    }
+    // One line a picture, each naming its file.
+    EXPECT_EQ(std::ranges::count(shots.output(), '\n'), pictures);
+    EXPECT_GT(pictures, 0);
+}
+
 } // namespace
 } // namespace zestivo
