@@ -31,9 +31,19 @@ protected:
 };
 
 TEST_F(Story, TellsItselfAndWaitsOnTheLastPage) {
+    // Long enough for the page's people to have come in and its caption to be half typed.
+    constexpr double kWhileTyping = 1.5;
     open();
-    for (const char* words : kLastWords) {
+    for (int page = 1; page <= std::ssize(kLastWords); ++page) {
+        const std::string caption = "Page" + std::to_string(page) + "/Caption";
+        const char* words = kLastWords[page - 1];
+        ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(findByPath(caption)); })) << caption;
+        stepSeconds(kWhileTyping);
+        EXPECT_FALSE(isTextShown(words)) << "typed at once";
+        keepPicture(*this, "Story" + std::to_string(page) + "-typing");
+
         ASSERT_TRUE(stepUntil([&] { return isTextShown(words); })) << words;
+        keepPicture(*this, "Story" + std::to_string(page));
         stepSeconds(3);
         EXPECT_TRUE(isTextShown(words)) << "no time to read it";
     }
@@ -84,6 +94,9 @@ TEST_F(Story, AFreshInstallIsPlayedThroughFiveLevelsByWhatTheScreenSays) {
     ASSERT_TRUE(stepUntil(isLevelRunning));
     const LevelResult first = playLevel(*this);
     ASSERT_TRUE(first.won);
+    pressWhenReady("GameWinPanel/Bg/Buttons/Continue");
+    ASSERT_NO_FATAL_FAILURE(awaitWorldScreen(*this));
+    EXPECT_TRUE(stepUntil([] { return isTextShown("Welcome to Zestivo"); }, 2));
 
     for (int level = 1; level < kLevels; ++level) {
         goToLevel(*this, kBreakfastRestaurant, level);

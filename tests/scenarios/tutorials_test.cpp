@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <random>
 
 #include "data/shared_preferences.h"
@@ -6,6 +5,7 @@
 #include "engine/input/collider.h"
 #include "engine/scene/search.h"
 #include "level/main_game_controller.h"
+#include "level/serving/customer_choice.h"
 #include "playtest/player/level_player.h"
 #include "playtest/player/navigator.h"
 #include "playtest/player/saved_games.h"
@@ -63,13 +63,6 @@ protected:
         do {
             ASSERT_NO_FATAL_FAILURE(followStep());
         } while (!message().empty());
-    }
-
-    /// Into the folder that ZESTIVO_TUTORIAL_SHOTS names, if it is set.
-    void keepPicture(const std::string& name) {
-        if (const char* folder = std::getenv("ZESTIVO_TUTORIAL_SHOTS")) {
-            shot(std::filesystem::path(folder) / (name + ".png"));
-        }
     }
 
     void expectLevelToRun() {
@@ -159,7 +152,7 @@ TEST_P(EveryLesson, IsFollowedDespiteStrayTapsAndPauses) {
         stepSeconds(0.6);
         ASSERT_EQ(message(), said);
         ASSERT_TRUE(stepUntil([] { return findPrompt() || findByPath("Chalk"); }));
-        keepPicture(lesson.name + std::to_string(number));
+        keepPicture(*this, lesson.name + std::to_string(number));
         ASSERT_NO_FATAL_FAILURE(followStep());
     }
     for (const FlagKey& key : lesson.seen) {
@@ -218,7 +211,7 @@ TEST_F(TutorialScenario, TheFirstWinIsStoredAndCheeredBeforeItsPopup) {
              {keys::isResTutorialCompleted[kBreakfastRestaurant], keys::TutRes05[7]});
     playUntil(*this, kExpert, [] { return isTextShown("Hurrah!"); });
     stepSeconds(3);
-    keepPicture("Hurrah");
+    keepPicture(*this, "Hurrah");
     EXPECT_EQ(timeScale(), 0);
     EXPECT_GT(keys::restaurantAndLevels(kBreakfastRestaurant, 0).get(), 0);
     EXPECT_FALSE(findByPath("GameWinPanel"));
@@ -234,7 +227,7 @@ TEST_F(TutorialScenario, TheFirstBurntEggOfALevelIsPointedOut) {
     tapStation("Box3");
     awaitMessage();
     stepSeconds(1.5);
-    keepPicture("Burnt");
+    keepPicture(*this, "Burnt");
     EXPECT_EQ(timeScale(), 0);
 
     const Vec2 egg = picturePoint(*findPrompt());
@@ -255,7 +248,7 @@ TEST_F(TutorialScenario, ALevelThatEndsDuringAStepTakesItAwayAndARunOfLossesBrin
 
     awaitMessage();
     stepSeconds(1);
-    keepPicture("Advice");
+    keepPicture(*this, "Advice");
     EXPECT_TRUE(isTextShown("Upgrade Your Kitchen"));
     followStep();
     pressWhenReady("EndGamePanel/Bg/Buttons/Continue");
@@ -283,6 +276,92 @@ TEST_F(TutorialScenario, AWalkThroughThatIsStillDueGoesBeforeTheLevelsOwnLesson)
         EXPECT_TRUE(keys::isResTutorialCompleted[restaurant].get());
         EXPECT_FALSE(lesson.get());
         restart();
+    }
+}
+
+TEST_F(TutorialScenario, AMessageThatStopsTheGameLetsItRunWhenClosedBeforeThen) {
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<FlagKey> unseen;
+        /// What brings the first message on.
+        void (*bringOn)(GameRun&) = [](GameRun&) {};
+    };
+    const Case cases[] = {
+        {.name = "level complete",
+         .level = 0,
+         .unseen = {keys::TutRes05[7]},
+         .bringOn = [](GameRun& game) { playUntil(game, kExpert, [] { return !message().empty(); }); }},
+        {.name = "dishes and butter", .level = 4, .unseen = {keys::TutRes05[13], keys::TutRes05[8]}},
+        {.name = "clock and sauce", .level = 5, .unseen = {keys::TutRes05[12], keys::TutRes05[9]}},
+        {.name = "likes", .level = 7, .unseen = {keys::FirstCustomer, keys::isLikesTutCompleted}},
+        {.name = "burnt egg",
+         .level = 1,
+         .bringOn =
+             [](GameRun& game) {
+                 game.stepSeconds(1);
+                 game.tap(picturePoint(*findObject("Kitchen/Box3")));
+             }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        arriveAt(kBreakfastRestaurant, test.level, test.unseen);
+        test.bringOn(*this);
+        // Each of them at the moment that it offers a way on.
+        do {
+            awaitMessage();
+            const std::string said = message();
+            ASSERT_TRUE(stepUntil([] { return static_cast<bool>(findPrompt()); })) << said;
+            ASSERT_EQ(timeScale(), 1) << said;
+            press(*findPrompt());
+            ASSERT_TRUE(stepUntil([&] { return message() != said; }, 0.4)) << said;
+            stepSeconds(0.1);
+        } while (!message().empty());
+
+        stepSeconds(1.5);
+        EXPECT_EQ(timeScale(), 1);
+        restart();
+    }
+}
+
+TEST_F(TutorialScenario, ALessonLeftHalfWayHoldsBackNoOtherKitchen) {
+    struct Case {
+        int restaurant;
+        int level;
+        FlagKey lesson;
+        /// What brings its message on.
+        std::vector<std::string> opening{};
+    };
+    const Case cases[] = {{kPizzaRestaurant, 0, keys::isResTutorialCompleted[kPizzaRestaurant]},
+                          {kPizzaRestaurant, 2, keys::TutRes03[0]},
+                          {kPizzaRestaurant, 5, keys::TutRes03[1], {"Box1", "Box3"}},
+                          {kDonutRestaurant, 14, keys::isRes08SideDishTutDone},
+                          {kBreakfastRestaurant, 0, keys::isResTutorialCompleted[kBreakfastRestaurant]},
+                          {kBreakfastRestaurant, 7, keys::isLikesTutCompleted}};
+    skipStoryAndLessons();
+    winLevelsBefore(globalLevelOf(kPizzaRestaurant, 6));
+    for (const auto& [restaurant, level, lesson, opening] : cases) {
+        SCOPED_TRACE(::testing::Message() << restaurant << " " << level);
+        forget({lesson, keys::FirstCustomer});
+        goToLevel(*this, restaurant, level);
+        step(2);
+        for (const std::string& station : opening) {
+            tapStation(station);
+        }
+        awaitMessage();
+        press("PauseBtn");
+        pressWhenReady("Bg/Quit");
+        ASSERT_TRUE(stepUntil([] { return !MainGameController::Instance; }));
+
+        goToLevel(*this, kFishRestaurant, 1);
+        ASSERT_TRUE(stepUntil([] { return static_cast<bool>(firstSeatedCustomer()); }));
+        const float patience = firstSeatedCustomer()->currentCustomerPatience;
+        stepSeconds(2);
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_FALSE(keys::isTimerStopped.get());
+        EXPECT_LT(firstSeatedCustomer()->currentCustomerPatience, patience);
+        EXPECT_GT(playLevel(*this).dishes, 2);
     }
 }
 

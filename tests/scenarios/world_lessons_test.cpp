@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "common/popups/popup.h"
 #include "common/scene_request.h"
 #include "engine/display/camera.h"
@@ -222,6 +224,7 @@ TEST_P(WorldLesson, IsFinishedByDoingWhatItSaysAndByNothingElse) {
     comeTo(*this, lesson);
     for (const int step : lesson.steps) {
         ASSERT_EQ(awaitStep(*this), step);
+        keepPicture(*this, fmt::format("World{}-{}", lesson.name, step));
         if (const Handle<Object> ring = findByPath("Chalk/Ring")) {
             const Rect speech = findByPath("Speech/Box")->get<Widget>()->screenArea();
             EXPECT_FALSE(speech.overlaps(ring->parent()->get<Widget>()->screenArea())) << "step " << step;

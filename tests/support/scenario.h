@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "playtest/game_run.h"
 #include "playtest/sight.h"
 
@@ -27,5 +29,12 @@ protected:
         }
     }
 };
+
+/// Keeps a picture for a person to look at, in the folder that ZESTIVO_TUTORIAL_SHOTS names, if it is set.
+inline void keepPicture(GameRun& game, const std::string& name) {
+    if (const char* folder = std::getenv("ZESTIVO_TUTORIAL_SHOTS")) {
+        game.shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
 
 } // namespace zestivo
