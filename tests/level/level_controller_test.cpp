@@ -59,7 +59,8 @@ TEST(Rewards, FollowTheScoreAndNeverTakeAStarAway) {
 TEST_F(BareLevel, BeginsCleanHoweverTheLastOneEnded) {
     const auto leftovers = {prefs::isPatienceFilled,        prefs::isTimerStopped,
                             prefs::isCandiesSelected,       prefs::isCustomerLeaving[2],
-                            prefs::DontCallItTwiceForCoins, prefs::isgameOver};
+                            prefs::DontCallItTwiceForCoins, prefs::DontCallItTwiceForLikes,
+                            prefs::DontCallItTwiceForDishes, prefs::isgameOver};
     for (const FlagKey& flag : leftovers) {
         flag.set(true);
     }
