@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/popups/animation_ending_event.h"
 #include "data/shared_preferences.h"
 #include "level/main_game_controller.h"
 #include "level/serving/customer_choice.h"
@@ -85,10 +86,19 @@ void tourWin(Tour& tour) {
     tour.open("PauseBtn", "pause");
     tour.leaveBy("PausePopup/Bg/Resume");
     tour.open("sB1", "no-booster");
+    playLevel(tour);
+    // The stars, the counts and then the buttons come in turn.
+    if (!tour.stepUntil([] { return *AnimationEndingEvent::isanimationFinished; })) {
+        throw std::runtime_error("the win popup never came to rest");
+    }
+    tour.takeSettled("popup");
+
+    // Asked for, the rating prompt follows the popup at once; so it has a level of its own.
+    tour.pressWhenReady("Buttons/Continue");
+    startLevel(tour, kFishLevel);
     keys::RateCounter.set(1);
     keys::ComparableRateCounter.set(1);
     playLevel(tour);
-    tour.take("popup");
     tour.waitFor("Sbr_RatePopUp");
     tour.takeSettled("rating");
 }
