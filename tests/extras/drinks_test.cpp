@@ -89,9 +89,11 @@ TEST_F(Drinks, EveryTapFillsServesOnceAndFillsAgain) {
         wait(GameData::DrinkPrepTime[each.restaurant] - 2.5f);
         EXPECT_EQ(lookOf(cup.object()), each.ready);
         EXPECT_TRUE(speaker.looping.empty());
+        const int soldBefore = prefs::totalDrinksSold.get();
         tap(cup.object());
         tap(cup.object());
         EXPECT_THAT(customer->customerOrder, ElementsAre("D"));
+        EXPECT_EQ(prefs::totalDrinksSold.get(), soldBefore + 1);
         EXPECT_NE(cup.object().position(), kUnderTap);
 
         wait(1);

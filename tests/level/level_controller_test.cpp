@@ -57,9 +57,10 @@ TEST(Rewards, FollowTheScoreAndNeverTakeAStarAway) {
 // Set-up
 
 TEST_F(BareLevel, BeginsCleanHoweverTheLastOneEnded) {
-    const auto leftovers = {prefs::isPatienceFilled,        prefs::isTimerStopped,
-                            prefs::isCandiesSelected,       prefs::isCustomerLeaving[2],
-                            prefs::DontCallItTwiceForCoins, prefs::isgameOver};
+    const auto leftovers = {prefs::isPatienceFilled,         prefs::isTimerStopped,
+                            prefs::isCandiesSelected,        prefs::isCustomerLeaving[2],
+                            prefs::DontCallItTwiceForCoins,  prefs::DontCallItTwiceForLikes,
+                            prefs::DontCallItTwiceForDishes, prefs::isgameOver};
     for (const FlagKey& flag : leftovers) {
         flag.set(true);
     }

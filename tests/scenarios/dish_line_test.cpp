@@ -13,6 +13,9 @@ namespace {
 
 namespace keys = SharedPreferences;
 
+/// Fewer than a burn costs in the kitchen that charges for it.
+constexpr int kFewCoins = 5;
+
 struct KitchenCase {
     int restaurant;
     double burningSeconds = 5;
@@ -129,7 +132,7 @@ TEST_P(DishLine, EachCourseIsCookedAndServedOnceToWhoeverCameFirst) {
 TEST_P(DishLine, ForgottenFoodBurnsOnTimeAndIsThrownAway) {
     const KitchenCase& kitchen = GetParam();
     open();
-    keys::coinsCount.set(15);
+    keys::coinsCount.set(kFewCoins);
     startCooking(kMainCourse);
     const CookTimer& timer = firstTimer(kMainCourse);
     stepSeconds(timer.cookingTime + kitchen.burningSeconds - 0.2);
@@ -139,7 +142,7 @@ TEST_P(DishLine, ForgottenFoodBurnsOnTimeAndIsThrownAway) {
     EXPECT_FALSE(isAnythingSizzling());
     EXPECT_EQ(keys::BurnedDishes.get(), 1);
     EXPECT_EQ(keys::totalDishesBurnt.get(), kitchen.lifetimeBurns);
-    EXPECT_EQ(keys::coinsCount.get(), 15 - kitchen.coinsLostByBurning);
+    EXPECT_EQ(keys::coinsCount.get(), std::max(0, kFewCoins - kitchen.coinsLostByBurning));
 
     tapStation("3_1", kitchen.tapsToBinBurnt - 1);
     EXPECT_TRUE(holdsFood("3_1"));

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/popups/animation_ending_event.h"
 #include "data/shared_preferences.h"
 #include "level/main_game_controller.h"
+#include "level/serving/customer_choice.h"
 #include "level/targets/target_handler.h"
 #include "playtest/player/kitchen_view.h"
 #include "playtest/player/level_player.h"
@@ -28,26 +30,52 @@ void tourEmptyKitchen(Tour& tour, int restaurant) {
     tour.take("empty");
 }
 
-/// Customers are waiting for several things, and food is on its way.
+/// How much must be going on for a kitchen to look busy.
+constexpr int kBusySeats = 2;
+constexpr int kBusyPans = 2;
+constexpr int kBusyPlates = 1;
+
+std::ptrdiff_t seatedCount() {
+    return std::ranges::count_if(presentCustomers(), [](auto& customer) { return customer->isOnSeat; });
+}
+
+bool areCoinsOnTheCounter() {
+    return std::ranges::any_of(MainGameController::Instance->CollectableCoins,
+                               [](auto& pile) { return pile && pile->isSelfActive(); });
+}
+
+/// Seats are taken and waiting, food is on the pans and the plates, and somebody's coins lie on the counter.
 bool isBusy(KitchenView& view) {
     view.look();
-    std::ptrdiff_t inUse = 0;
+    std::ptrdiff_t panned = 0;
+    std::ptrdiff_t plated = 0;
     for (const CourseStations& course : view.courses) {
-        inUse += std::ranges::count_if(
+        plated += std::ranges::count_if(
             course.plates, [&](auto& plate) { return view.stageOf(*plate) != PlateStage::Empty; });
-        inUse += std::ranges::count_if(course.pans,
-                                       [&](auto& pan) { return view.stageOf(*pan) != PanStage::Empty; });
+        panned += std::ranges::count_if(course.pans,
+                                        [&](auto& pan) { return view.stageOf(*pan) != PanStage::Empty; });
     }
-    return view.wants().size() >= 5 && inUse >= 5;
+    const bool isBaking = std::ranges::any_of(view.courses, [&](const CourseStations& course) {
+        return course.pans.empty() && std::ranges::any_of(course.plates, [&](auto& plate) {
+                   return view.stageOf(*plate) == PlateStage::Baking;
+               });
+    });
+    return seatedCount() >= kBusySeats && !view.wants().empty() && (panned >= kBusyPans || isBaking) &&
+           plated >= kBusyPlates && areCoinsOnTheCounter();
 }
 
 void tourBusyKitchen(Tour& tour, int restaurant) {
     startLevel(tour,
                {.restaurant = restaurant, .level = levelCountOf(restaurant) - 1, .isFullyUpgraded = true});
-    // Left alone for a while, the seats fill up.
-    tour.stepSeconds(16);
+    // Left alone for a while, the seats fill up; then the cooking starts and the first coins are paid.
+    if (!tour.stepUntil([] { return seatedCount() >= kSeatCount; })) {
+        throw std::runtime_error("the seats never filled");
+    }
     KitchenView view;
     playUntil(tour, kExpert, [&] { return isBusy(view); });
+    if (!isLevelRunning() || MainGameController::gameIsFinished) {
+        throw std::runtime_error("the level ended before the kitchen was busy");
+    }
     tour.take("busy");
 }
 
@@ -58,10 +86,19 @@ void tourWin(Tour& tour) {
     tour.open("PauseBtn", "pause");
     tour.leaveBy("PausePopup/Bg/Resume");
     tour.open("sB1", "no-booster");
+    playLevel(tour);
+    // The stars, the counts and then the buttons come in turn.
+    if (!tour.stepUntil([] { return *AnimationEndingEvent::isanimationFinished; })) {
+        throw std::runtime_error("the win popup never came to rest");
+    }
+    tour.takeSettled("popup");
+
+    // Asked for, the rating prompt follows the popup at once; so it has a level of its own.
+    tour.pressWhenReady("Buttons/Continue");
+    startLevel(tour, kFishLevel);
     keys::RateCounter.set(1);
     keys::ComparableRateCounter.set(1);
     playLevel(tour);
-    tour.take("popup");
     tour.waitFor("Sbr_RatePopUp");
     tour.takeSettled("rating");
 }
