@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -45,6 +46,15 @@ private:
     std::size_t length_ = 0;
 };
 
+/// What a count must not be read or written as, although C++ would convert it.
+template <class Value>
+concept NotACount = std::same_as<Value, bool> || std::floating_point<Value>;
+
+/// What a flag must not be read or written as, although C++ would convert it.
+template <class Value>
+concept NotAFlag = (std::is_arithmetic_v<Value> && !std::same_as<Value, bool>) || std::is_pointer_v<Value> ||
+                   std::convertible_to<Value, std::string_view>;
+
 /// Where counts and balances stop: two of them still add up inside an int.
 inline constexpr int kHighestCount = 999'999'999;
 
@@ -67,6 +77,14 @@ struct IntKey {
     void set(int value) const;
     /// Returns the new value.
     int add(int amount) const;
+
+    // A flag or a fraction is not a count.
+    template <NotACount Other>
+    int get(Other) const = delete;
+    template <NotACount Other>
+    void set(Other) const = delete;
+    template <NotACount Other>
+    int add(Other) const = delete;
 };
 
 /// A real number; writes stop at the ends of its range.
@@ -100,6 +118,12 @@ struct FlagKey {
     /// Holds the very text "false", which a flag that was never written does not.
     bool isStoredFalse() const;
     void set(bool value) const;
+
+    // A count or a text is not a flag.
+    template <NotAFlag Other>
+    bool get(Other) const = delete;
+    template <NotAFlag Other>
+    void set(Other) const = delete;
     /// Raises the flag, and says whether it was down until now.
     bool setOnce() const;
 };
@@ -112,6 +136,9 @@ struct SwitchKey {
     /// Holds the very text "NO", which a switch that was never written does not.
     bool isStoredNo() const;
     void set(bool value) const;
+
+    template <NotAFlag Other>
+    void set(Other) const = delete;
 };
 
 /// Numbered keys. An index only becomes part of a name, so one past the end is just a key that nobody wrote.

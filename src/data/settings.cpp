@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,19 +16,26 @@ namespace {
 
 using nlohmann::json;
 
+enum class Form {
+    AnyText,
+    Address,
+    /// A store's host, which becomes part of an address: with or without its scheme, and with no path.
+    HostName,
+};
+
 struct TextSetting {
     std::string_view name;
     std::string Settings::*field;
-    bool isAddress = false;
+    Form form = Form::AnyText;
 };
 
 constexpr TextSetting kTextSettings[] = {
-    {.name = "indexUrl", .field = &Settings::indexUrl, .isAddress = true},
-    {.name = "timeServerUrl", .field = &Settings::timeServerUrl, .isAddress = true},
-    {.name = "socialPageUrl", .field = &Settings::socialPageUrl, .isAddress = true},
-    {.name = "policyUrl", .field = &Settings::policyUrl, .isAddress = true},
-    {.name = "feedbackUrl", .field = &Settings::feedbackUrl, .isAddress = true},
-    {.name = "storeHost", .field = &Settings::storeHost},
+    {.name = "indexUrl", .field = &Settings::indexUrl, .form = Form::Address},
+    {.name = "timeServerUrl", .field = &Settings::timeServerUrl, .form = Form::Address},
+    {.name = "socialPageUrl", .field = &Settings::socialPageUrl, .form = Form::Address},
+    {.name = "policyUrl", .field = &Settings::policyUrl, .form = Form::Address},
+    {.name = "feedbackUrl", .field = &Settings::feedbackUrl, .form = Form::Address},
+    {.name = "storeHost", .field = &Settings::storeHost, .form = Form::HostName},
     {.name = "engineAdId", .field = &Settings::engineAdId},
     {.name = "adNetworkKey", .field = &Settings::adNetworkKey},
     {.name = "spareAdAppId", .field = &Settings::spareAdAppId},
@@ -36,6 +44,18 @@ constexpr TextSetting kTextSettings[] = {
 };
 
 Settings current;
+
+bool isHostName(std::string_view text) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (text.starts_with(scheme)) {
+            text.remove_prefix(scheme.size());
+        }
+    }
+    const auto isHostLetter = [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '.' || letter == '-' || letter == ':';
+    };
+    return !text.empty() && std::ranges::all_of(text, isHostLetter);
+}
 
 void require(bool holds, const std::string& name, std::string_view complaint) {
     if (!holds) {
@@ -54,8 +74,12 @@ void apply(Settings& loaded, const std::string& name, const json& value) {
     require(setting != std::end(kTextSettings), name, "is not a setting");
     require(value.is_string(), name, "must be a text");
     const auto text = value.get<std::string>();
-    require(!setting->isAddress || text.empty() || isWebAddress(text), name,
-            "must be empty or an http or https address");
+    if (!text.empty() && setting->form == Form::Address) {
+        require(isWebAddress(text), name, "must be empty or an http or https address");
+    }
+    if (!text.empty() && setting->form == Form::HostName) {
+        require(isHostName(text), name, "must be empty or a host name, such as store.example");
+    }
     loaded.*setting->field = text;
 }
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "app/close_button.h"
 #include "platform/asset_folder.h"
 #include "playtest/virtual_display.h"
 
@@ -22,8 +23,10 @@ protected:
         setenv("SDL_AUDIODRIVER", "none", 1);
     }
 
+    /// From the data folder, so that the game has to find its assets by itself.
     ChildProcess start(const char* program, Words arguments, const std::string& input = {}) const {
-        arguments.insert(arguments.begin(), {executableFolder() / program, "--data-dir", data.path()});
+        arguments.insert(arguments.begin(),
+                         {"env", "--chdir", data.path(), executableFolder() / program, "--data-dir", "."});
         return ChildProcess(arguments, input);
     }
 
@@ -44,15 +47,17 @@ TEST_F(Executables, TheGameSaysInOneLineWhyItCannotStart) {
     expectRefusal({}, "settings.json");
 }
 
-TEST_F(Executables, TheGameRunsOnceAFolderAndQuitsQuietlyOnASignal) {
+TEST_F(Executables, TheGameRunsOnceAFolderAndQuitsQuietlyOnASignalOrAClosedWindow) {
     const VirtualDisplay display(800, 600);
     const std::filesystem::path writeAheadLog = data.path() / "progress.db-wal";
-    for (const int signal : {SIGINT, SIGTERM}) {
+    constexpr int kCloseButton = 0;
+    for (const int signal : {SIGINT, SIGTERM, kCloseButton}) {
         ChildProcess game = start("zestivo", {});
         ASSERT_TRUE(eventually([&] { return exists(writeAheadLog); })) << game.errors();
         expectRefusal({}, "already running");
 
-        game.signal(signal);
+        signal == kCloseButton ? pressCloseButton(display.xdotool("search --name Zestivo"))
+                               : game.signal(signal);
         EXPECT_EQ(game.exitStatus(), 0);
         EXPECT_EQ(game.output() + game.errors(), "");
         EXPECT_FALSE(exists(writeAheadLog)) << "the store was not closed";

@@ -84,6 +84,8 @@ TEST_F(GameTables, AreFilledWhenTheSplashSaysThatLoadingHasFinished) {
 
 TEST_F(AppConfiguration, StartsTheAdNetworkOnceWithTheKeyOfTheLastRun) {
     AppLovin_ID.set("downloaded earlier");
+    GameTitle.set("an old title");
+    packageURL.set("an old page");
     std::vector<std::string> keys;
     const auto visitStartScene = [&](Object& root) {
         addGameData(root, [&](const std::string& key) { keys.push_back(key); });
@@ -93,6 +95,7 @@ TEST_F(AppConfiguration, StartsTheAdNetworkOnceWithTheKeyOfTheLastRun) {
     EXPECT_EQ(keys, std::vector<std::string>{"downloaded earlier"});
     EXPECT_EQ(GameDataUniversalPlugin::Instance->engineAdID, settings().engineAdId);
     EXPECT_EQ(GameTitle.get(), "Zestivo");
+    EXPECT_EQ(packageURL.get(), settings().storePageUrl());
 }
 
 TEST_F(AppConfiguration, CountsTheFirstFourQuits) {

@@ -14,6 +14,30 @@ namespace {
 using namespace SharedPreferences;
 using Keys = EngineTest;
 
+template <class Key, class Value>
+concept TakesA = requires(const Key key, Value value) {
+    key.set(value);
+};
+
+template <class Key, class Value>
+concept FallsBackOnA = requires(const Key key, Value fallback) {
+    key.get(fallback);
+};
+
+// A key is read and written as its own kind of value only, even where C++ would convert.
+static_assert(TakesA<FlagKey, bool> && !TakesA<FlagKey, int> && !TakesA<FlagKey, const char*>);
+static_assert(FallsBackOnA<FlagKey, bool> && !FallsBackOnA<FlagKey, int>);
+static_assert(TakesA<SwitchKey, bool> && !TakesA<SwitchKey, int> && !TakesA<SwitchKey, std::string_view>);
+static_assert(TakesA<IntKey, int> && !TakesA<IntKey, bool> && !TakesA<IntKey, float>);
+static_assert(FallsBackOnA<IntKey, int> && !FallsBackOnA<IntKey, bool>);
+template <class Key, class Value>
+concept AddsA = requires(const Key key, Value amount) {
+    key.add(amount);
+};
+
+static_assert(AddsA<IntKey, int> && !AddsA<IntKey, bool> && !AddsA<FlagKey, int>);
+static_assert(!std::convertible_to<FlagKey, IntKey> && !std::convertible_to<IntKey, FlagKey>);
+
 TEST_F(Keys, KeepTheTextsOfTheSaveFormat) {
     const std::pair<KeyName, std::string_view> cases[] = {
         {restaurantAndLevels(8, 19).name, "r8l19"},

@@ -30,6 +30,8 @@ TEST_F(SettingsFile, OverridesOnlyWhatItNames) {
     EXPECT_TRUE(loaded.testMode);
     EXPECT_EQ(loaded.indexUrl, "");
     EXPECT_EQ(load("{}").storePageUrl(), "");
+    EXPECT_EQ(load(R"({"storeHost": "http://127.0.0.1:8080"})").storePageUrl(),
+              "http://127.0.0.1:8080/store/apps/details?id=com.orvandel");
 }
 
 TEST_F(SettingsFile, SaysInOneLineWhatIsWrong) {
@@ -42,6 +44,10 @@ TEST_F(SettingsFile, SaysInOneLineWhatIsWrong) {
         {R"({"testMode": 1})", R"("testMode" must be true or false)"},
         {R"({"engineAdId": 1234567})", R"("engineAdId" must be a text)"},
         {R"({"indexUrl": "file:///etc/passwd"})", R"("indexUrl" must be empty or an http or https address)"},
+        {R"({"storeHost": "ftp://store.test"})",
+         R"("storeHost" must be empty or a host name, such as store.example)"},
+        {R"({"storeHost": "store.test/?id=x#"})",
+         R"("storeHost" must be empty or a host name, such as store.example)"},
     };
     for (const auto& row : cases) {
         EXPECT_THAT([&] { load(row.first); },

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -5,7 +6,10 @@
 
 #include "data/game_data.h"
 #include "data/level_data.h"
+#include "data/remote/level_sources.h"
+#include "data/remote/plist.h"
 #include "data/start_up.h"
+#include "engine/system/assets.h"
 #include "support/engine_test.h"
 
 namespace zestivo {
@@ -90,10 +94,102 @@ int firstLevelWith(const PlistDataVariables& data, std::string_view word) {
     return static_cast<int>(std::ranges::find_if(data.plistTargets, hasWord) - data.plistTargets.begin());
 }
 
+/// Reads a property list of keys with string and integer values, and says what is wrong with it, if anything.
+/// This is stricter than the game's reader, which takes almost anything.
+class PropertyListCheck {
+public:
+    explicit PropertyListCheck(std::string_view text) : rest_(text) {}
+
+    std::string fault() {
+        if (!take(R"(<?xml version="1.0" encoding="UTF-8"?>)")) {
+            return "no XML declaration";
+        }
+        while (skipBlanks(), rest_.starts_with("<!--")) {
+            const std::size_t end = rest_.find("-->");
+            if (end == std::string_view::npos ||
+                rest_.substr(4, end - 4).find("--") != std::string_view::npos) {
+                return "a comment that does not end well";
+            }
+            rest_.remove_prefix(end + 3);
+        }
+        if (!take(R"(<plist version="1.0">)") || !take("<dict>")) {
+            return "no list and dictionary";
+        }
+        std::set<std::string> keys;
+        while (!take("</dict>")) {
+            const std::optional<std::string_view> key = element("key");
+            if (!key || !keys.emplace(*key).second) {
+                return fmt::format("a missing or repeated key before: {}", rest_.substr(0, 40));
+            }
+            const std::optional<std::string_view> number = element("integer");
+            if (!(number ? parseInteger(*number).has_value() : element("string").has_value())) {
+                return fmt::format("no string or integer for {}", *key);
+            }
+        }
+        return take("</plist>") && (skipBlanks(), rest_.empty()) ? "" : "something after the dictionary";
+    }
+
+private:
+    void skipBlanks() {
+        while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_.front()))) {
+            rest_.remove_prefix(1);
+        }
+    }
+
+    bool take(std::string_view tag) {
+        skipBlanks();
+        if (!rest_.starts_with(tag)) {
+            return false;
+        }
+        rest_.remove_prefix(tag.size());
+        return true;
+    }
+
+    /// Character data with no markup and no entity in it.
+    std::optional<std::string_view> element(std::string_view name) {
+        if (!take(fmt::format("<{}>", name))) {
+            return std::nullopt;
+        }
+        const std::size_t end = rest_.find_first_of("<&");
+        const std::string_view content = rest_.substr(0, end);
+        rest_.remove_prefix(content.size());
+        if (!take(fmt::format("</{}>", name))) {
+            return std::nullopt;
+        }
+        return content;
+    }
+
+    std::string_view rest_;
+};
+
 class ShippedLevels : public EngineTest {
 protected:
     ShippedLevels() { loadDefaultGameData(); }
 };
+
+TEST_F(ShippedLevels, AreValidPropertyLists) {
+    for (const LevelSource& source : kLevelSources) {
+        EXPECT_EQ(PropertyListCheck(loadText(source.defaultText)).fault(), "") << source.defaultText;
+    }
+    const auto declared = [](std::string_view dictionary) {
+        return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>{})",
+                           dictionary);
+    };
+    const std::pair<std::string, std::string_view> faults[] = {
+        {R"(<plist version="1.0"><dict></dict></plist>)", "no XML declaration"},
+        {R"(<?xml version="1.0" encoding="UTF-8"?><!-- a -- b -->)", "comment"},
+        {R"(<?xml version="1.0" encoding="UTF-8"?><dict></dict>)", "no list"},
+        {declared("<key>a</key><string>x&y</string></dict></plist>"), "no string"},
+        {declared("<key>a</key><integer>1.5</integer></dict></plist>"), "no string"},
+        {declared("<key>a</key><true/></dict></plist>"), "no string"},
+        {declared("<key>a</key><string>1</string><key>a</key>"), "repeated key"},
+        {declared("<key>a</key><string>1</string><!-- b --></dict></plist>"), "key"},
+        {declared("</dict></plist><plist>"), "after the dictionary"},
+    };
+    for (const auto& [text, fault] : faults) {
+        EXPECT_THAT(PropertyListCheck(text).fault(), testing::HasSubstr(fault)) << text;
+    }
+}
 
 TEST_F(ShippedLevels, AreWellFormedAndAskForNoMoreThanTheirCustomersOrder) {
     for (const RestaurantInfo& restaurant : kRestaurants) {

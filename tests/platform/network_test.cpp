@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <future>
 
 #include "platform/curl_network.h"
 #include "playtest/child_process.h"
+#include "playtest/temporary_folder.h"
 
 namespace zestivo {
 namespace {
@@ -97,6 +99,47 @@ TEST_F(Web, AHangingRequestHoldsUpNoOtherAndCanBeCancelled) {
     EXPECT_EQ(finished.at(0).id, 2);
     network->cancel(1);
     EXPECT_EQ(fetch(base + "/bytes/2").body, "xx");
+}
+
+/// A certificate that nobody vouches for, made for this test and valid for a hundred years.
+constexpr std::string_view kSelfSignedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUeAsoXDZBGI4vHJXY3SVqPR0L20MwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTEwMzMyMFoYDzIxMjYxMjA1
+MTAzMzIwWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATbnfAlv+G0e+tQcZ7F1SKoUkPIC+lELdiFJ8t+MdYadmxGuCDpPe0C
+hU7GmzPeJB+lqA4Oy+PSOnXCqj3rlYgko2QwYjAdBgNVHQ4EFgQUdPRlxG0vMaVZ
+EAN4CSkrRHV7q4owHwYDVR0jBBgwFoAUdPRlxG0vMaVZEAN4CSkrRHV7q4owDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQDmYyB6lAdQXlXdREUDwUu4hg3wCcLBd8pa4ph7TseUSAIgRDjpNfWlr/+WmLhq
+ErdqHMk6WzDL1cZcZGUvbMUgbo0=
+-----END CERTIFICATE-----)";
+constexpr std::string_view kItsKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQglIPYziRuka2eUN/U
+jKJ+dpqpoJumz/Q9dV4oHHqGoo+hRANCAATbnfAlv+G0e+tQcZ7F1SKoUkPIC+lE
+LdiFJ8t+MdYadmxGuCDpPe0ChU7GmzPeJB+lqA4Oy+PSOnXCqj3rlYgk
+-----END PRIVATE KEY-----)";
+
+TEST(WebOverTls, RefusesACertificateThatNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "certificate.pem") << kSelfSignedCertificate;
+    std::ofstream(folder.path() / "key.pem") << kItsKey;
+    httplib::SSLServer server((folder.path() / "certificate.pem").c_str(),
+                              (folder.path() / "key.pem").c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/", [](const Request&, Response& response) { response.set_content("secret", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    eventually([&] { return server.is_running(); });
+
+    CurlNetwork network;
+    network.get(1, "https://127.0.0.1:" + std::to_string(port) + "/", 60);
+    network.waitForAnswers(std::chrono::minutes(1));
+    const WebResponse response = network.poll().at(0).response;
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
+
+    server.stop();
+    serving.join();
 }
 
 } // namespace

@@ -133,6 +133,29 @@ TEST_F(Picture, AParentClipsItsChildrenEvenToNothing) {
     EXPECT_THAT(pixelsOf(window().capture(engine())), testing::Each(0));
 }
 
+TEST_F(Picture, ASpriteIsLoadedWhenFirstDrawnAndFreedWithTheLastSceneThatDrewIt) {
+    const auto showIcon = [this](const char* sprite) {
+        show([=](Object& canvas) { addIcon(canvas, "Icon", sprite, {0, 0}, 90); });
+    };
+    showIcon("icons/coin");
+    window().capture(engine());
+    const int withCoin = window().loadedSpriteCount();
+    EXPECT_GE(withCoin, 1);
+
+    registerScene("Empty", [](Object&) {});
+    loadScene("Empty");
+    step();
+    EXPECT_EQ(window().loadedSpriteCount(), withCoin) << "freed before a picture was drawn without it";
+    window().capture(engine());
+    window().capture(engine());
+    EXPECT_EQ(window().loadedSpriteCount(), 0);
+
+    showIcon("icons/coin");
+    EXPECT_EQ(window().loadedSpriteCount(), 0) << "loaded before it was drawn";
+    window().capture(engine());
+    EXPECT_EQ(window().loadedSpriteCount(), withCoin);
+}
+
 /// Notes the app's events in the order in which the game hears them.
 struct AppEventsHeard final : Component {
     void onAppFocus(bool focused) override { note(focused ? "focus" : "blur"); }

@@ -17,6 +17,7 @@ public:
     void beginPicture(const SDL_Rect& area);
     void endPicture();
     void releaseUnusedTextures() { sprites_.releaseUnused(); }
+    int loadedSpriteCount() const { return sprites_.loadedCount(); }
 
     void drawTriangles(Sprite sprite, std::span<const Vertex> vertices) override;
     void drawText(const PaintedText& text) override;

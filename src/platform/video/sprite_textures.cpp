@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/asset_folder.h"
@@ -46,6 +47,13 @@ void SpriteTextures::endPicture() {
     for (Entry& entry : entries_) {
         entry.wasDrawn = false;
     }
+}
+
+int SpriteTextures::loadedCount() const {
+    const auto isLoaded = [](const Entry& entry) {
+        return std::ranges::any_of(entry.levels, [](const Texture& texture) { return bool(texture); });
+    };
+    return static_cast<int>(std::ranges::count_if(entries_, isLoaded));
 }
 
 int SpriteTextures::levelFor(float scale) {

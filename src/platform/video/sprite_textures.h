@@ -28,6 +28,8 @@ public:
     /// Frees the textures that the picture after this call does not use.
     void releaseUnused();
     void endPicture();
+    /// How many sprites have a texture in memory.
+    int loadedCount() const;
 
 private:
     static constexpr int kLevels = 4;

@@ -158,6 +158,10 @@ void Window::releaseUnusedTextures() {
     painter_->releaseUnusedTextures();
 }
 
+int Window::loadedSpriteCount() const {
+    return painter_->loadedSpriteCount();
+}
+
 Vec2 Window::pixelSize() const {
     int width = 0;
     int height = 0;

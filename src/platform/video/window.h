@@ -37,6 +37,8 @@ public:
     /// Saves the picture after the next showFrame(); a failure is only logged.
     void requestScreenshot(std::filesystem::path png, int scale);
     void releaseUnusedTextures();
+    /// How many sprites have a texture in memory.
+    int loadedSpriteCount() const;
 
     Vec2 pixelSize() const;
     /// From a point of a mouse event.
