@@ -10,6 +10,7 @@
 #include "playtest/player/campaign.h"
 #include "playtest/player/saved_games.h"
 #include "playtest/tuning/tuning_verbs.h"
+#include "playtest/tuning/variety.h"
 
 namespace zestivo {
 namespace {
@@ -73,14 +74,21 @@ Verdict checkCasualCampaign(std::uint64_t seed) {
     require(verdict, campaign.threeStarsFirstTry() <= kGlobalLevels / 2, "three stars come too easily");
     for (const CampaignPlay& play : campaign.plays) {
         const int level = globalLevelOf(play.result.restaurant, play.result.level);
-        require(verdict, play.result.won || level >= kLevelsWonAtOnce,
-                fmt::format("level {} is lost", level + 1));
+        const bool isWonAtOnce = play.attempt == 1 && play.result.won && play.result.key;
+        require(verdict, isWonAtOnce || level >= kLevelsWonAtOnce,
+                fmt::format("level {} is not won at the first try", level + 1));
     }
     verdict.summary += "; kitchens finished at their levels";
     for (const RestaurantInfo& restaurant : kRestaurants) {
         judgeUpgrades(campaign, restaurant, verdict);
     }
     return verdict;
+}
+
+Verdict checkVariety(std::uint64_t seed) {
+    // This run stays alive, for the level data that it has read.
+    GameRun game({.seed = seed});
+    return judgeVariety(playCampaign(game, {.skill = kCasual}));
 }
 
 Verdict checkExpertCampaign(std::uint64_t seed) {
@@ -124,7 +132,8 @@ VerbAction declareBalance(CLI::App&) {
         for (const auto& [name, check] : {std::pair{"casual", &checkCasualCampaign},
                                           {"expert", &checkExpertCampaign},
                                           {"no upgrades", &checkStuckWithoutUpgrades},
-                                          {"full upgrades", &checkThreeStarsEverywhere}}) {
+                                          {"full upgrades", &checkThreeStarsEverywhere},
+                                          {"variety", &checkVariety}}) {
             const Verdict verdict = check(run.seed);
             const nlohmann::ordered_json line{{"check", name},
                                               {"seed", run.seed},

@@ -17,6 +17,8 @@ struct Verdict {
 
 Verdict checkCasualCampaign(std::uint64_t seed);
 Verdict checkExpertCampaign(std::uint64_t seed);
+/// The targets' variety, and the casual player's campaign against the plan of each restaurant.
+Verdict checkVariety(std::uint64_t seed);
 Verdict checkStuckWithoutUpgrades(std::uint64_t seed);
 /// The expert with a fully upgraded kitchen, on both variants of every level.
 Verdict checkThreeStarsEverywhere(std::uint64_t seed);

@@ -109,29 +109,33 @@ constexpr LevelPlan kBurgers[] = {
     {"coins1+time1+burn1", 2},
 };
 
-/// The stoves (1 means free), the trays, and the two of the drinks.
+/// The stoves (1 means free), the trays, and the two of the drinks. The kitchen lesson gives the stoves
+/// away and has the trays bought with the first three levels' coins.
 constexpr int kBreakfastPrices[] = {1, 150, 400, 550};
+constexpr int kBreakfastPurchases[] = {3, 3, 4, 7};
 
-// Two each of: main plates, entree plates, main cookers, entree cookers, side orders, drinks.
-constexpr int kFishPrices[] = {260, 480, 320, 540, 280, 500, 340, 580, 640, 700, 420, 620};
-constexpr int kBistroPrices[] = {260, 480, 320, 540, 280, 500, 340, 580, 640, 700, 420, 620};
-constexpr int kDonutPrices[] = {260, 480, 320, 540, 280, 500, 340, 580, 640, 700, 420, 620};
-constexpr int kPizzaPrices[] = {260, 480, 320, 540, 280, 500, 340, 580, 640, 700, 420, 620};
-constexpr int kBurgerPrices[] = {260, 480, 320, 540, 280, 500, 340, 580, 640, 700, 420, 620};
+/// An upgrade every level or two, so that a slow player still finds one every two or three, and the side
+/// orders, for sale from level 15 on, last.
+constexpr int kPurchases[] = {0, 1, 2, 4, 5, 7, 8, 10, 11, 12, 14, 16};
 
 constexpr RestaurantPlan kPlans[] = {
-    {kBreakfastRestaurant, kBreakfast, kBreakfastPrices, 0},
-    {kFishRestaurant, kFish, kFishPrices, 700},
-    {kBistroRestaurant, kBistro, kBistroPrices, 700},
-    {kDonutRestaurant, kDonuts, kDonutPrices, 700},
-    {kPizzaRestaurant, kPizza, kPizzaPrices, 700},
-    {kBurgerRestaurant, kBurgers, kBurgerPrices, 700},
+    {kBreakfastRestaurant, kBreakfast, kBreakfastPurchases, kBreakfastPrices, 0},
+    {kFishRestaurant, kFish, kPurchases, {}, 950},
+    {kBistroRestaurant, kBistro, kPurchases, {}, 1600},
+    {kDonutRestaurant, kDonuts, kPurchases, {}, 1570},
+    {kPizzaRestaurant, kPizza, kPurchases, {}, 1700},
+    {kBurgerRestaurant, kBurgers, kPurchases, {}, 1300},
 };
 
 } // namespace
 
 const RestaurantPlan& planOf(int restaurant) {
     return rowOf(kPlans, restaurant == kIndianRestaurant ? kBurgerRestaurant : restaurant);
+}
+
+int upgradesPlannedBy(const RestaurantPlan& plan, int level) {
+    return static_cast<int>(
+        std::ranges::count_if(plan.purchaseLevels, [level](int at) { return at <= level; }));
 }
 
 std::set<std::string> codesOrderedUpTo(int restaurant, int lastLevel) {

@@ -20,14 +20,21 @@ struct LevelPlan {
 struct RestaurantPlan {
     int restaurant;
     std::span<const LevelPlan> levels;
-    /// As in PlistDataVariables::kitchen.
+    /// The level before which the casual player buys each upgrade, in the order that the game recommends
+    /// them.
+    std::span<const int> purchaseLevels;
+    /// As in PlistDataVariables::kitchen; where it is empty, the prices follow from what the casual player
+    /// earns.
     std::span<const int> prices;
-    /// What the casual player brings from the restaurant before.
+    /// What the casual player brings from the restaurant before, as a campaign measures it.
     int coinsBroughtAlong;
 };
 
 /// The Indian restaurant has the burger bar's.
 const RestaurantPlan& planOf(int restaurant);
+
+/// How many upgrades the casual player has bought by the time it plays this level.
+int upgradesPlannedBy(const RestaurantPlan& plan, int level);
 
 std::set<std::string> codesOrderedUpTo(int restaurant, int lastLevel);
 /// Whether a dish is first ordered in this level.

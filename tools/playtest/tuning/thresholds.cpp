@@ -32,8 +32,12 @@ constexpr double kWinBelowKey = 0.87;
 constexpr double kGentleThreeStars = 0.92;
 constexpr double kGoodPlay = 0.8;
 constexpr double kTowardsExpert = 0.3;
-/// A key that is harder than planned is worse than any other miss of the plan.
+/// A key that is harder than planned is worse than any other miss of the plan, but for a level that the
+/// casual player usually plays as well as the expert, three stars that it takes every time are worse still.
 constexpr int kCostOfHarderKey = 4;
+constexpr double kCostOfEasyThreeStars = 1.5;
+/// These levels must be won at the first try, and so keep the key that the plan asks for.
+constexpr int kLevelsWonAtOnce = 5;
 constexpr int kRoundCoins = 5;
 
 int shareOf(int score, double share) {
@@ -109,10 +113,20 @@ TunedLevel chooseThresholds(int restaurant, int level, const Findings& casual, c
     ends.erase(ends.upper_bound(sure), ends.end());
     ends.insert(sure);
 
+    const bool isGentle =
+        introducesDish(restaurant, level) || globalLevelOf(restaurant, level) < kLevelsWonAtOnce;
+    const auto shareWithThreeStars = [&casual](int threeStarScore) {
+        const auto reaching =
+            std::ranges::count_if(casual.scores, [&](int score) { return score >= threeStarScore; });
+        return static_cast<double>(reaching) / static_cast<double>(casual.scores.size());
+    };
     std::optional<Thresholds> best;
     const auto cost = [&](const Thresholds& scores) {
         const int harder = keyScoreOf(scores, plan) - key;
-        return std::max(harder * kCostOfHarderKey, -harder) + std::abs(scores.threeStars - threeStars);
+        const double easyThreeStars =
+            isGentle ? 0 : kCostOfEasyThreeStars * usual * shareWithThreeStars(scores.threeStars);
+        return std::max(harder * kCostOfHarderKey, -harder) + std::abs(scores.threeStars - threeStars) +
+               easyThreeStars;
     };
     int lowest = 1;
     for (const int end : ends) {

@@ -1,7 +1,11 @@
 #include "playtest/tuning/trials.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <limits>
 #include <ranges>
+#include <stdexcept>
 
 #include "common/choice.h"
 #include "data/game_data.h"
@@ -24,8 +28,9 @@ constexpr int kOutOfReach = 100'000;
 constexpr int kLongestGapSeconds = 5;
 /// A level that brings a new dish lets nobody in until the first customer has had it.
 constexpr int kIntroductionSeconds = 20;
-/// Campaigns differ in what they have earned by a level; the plays take these in turn.
-constexpr double kWealth[] = {0.88, 1, 1, 1.1};
+/// Campaigns differ in what they have earned by a level, and so some buy an upgrade later than planned;
+/// the plays take these in turn.
+constexpr int kUpgradesBehind[] = {1, 0, 0, 0};
 /// A tenth of a second from the door, which is more than passes between two looks.
 constexpr float kAlmostOutX = 9.4f;
 
@@ -35,11 +40,13 @@ void acceptTrialData(const Trial& trial) {
     PlistDataVariables data = *levelDataOf(trial.restaurant);
     data.plistTargets[trial.level] = plan.levels[trial.level].targets;
     data.plistTargetAmount[trial.level] = targetAmounts(trial.restaurant, trial.level, kOutOfReach);
-    data.kitchen.assign(plan.prices.begin(), plan.prices.end());
+    if (!plan.prices.empty()) {
+        data.kitchen.assign(plan.prices.begin(), plan.prices.end());
+    }
     acceptLevelData(trial.restaurant, std::move(data));
 }
 
-void openKitchen(const Trial& trial, int coins) {
+void openKitchen(const Trial& trial, int upgrades) {
     const int globalLevel = globalLevelOf(trial.restaurant, trial.level);
     skipStoryAndLessons();
     winLevelsBefore(globalLevel);
@@ -53,8 +60,13 @@ void openKitchen(const Trial& trial, int coins) {
     if (trial.isFullyUpgraded) {
         upgradeFully(trial.restaurant);
     }
-    while (const std::optional<ItemState> upgrade = affordableUpgrade(trial.level, coins)) {
-        coins -= *upgrade->price;
+    for (int bought = 0; bought < upgrades; ++bought) {
+        const std::optional<ItemState> upgrade =
+            affordableUpgrade(trial.level, std::numeric_limits<int>::max());
+        if (!upgrade) {
+            throw std::runtime_error(fmt::format("level {} of {} cannot have {} upgrades", trial.level + 1,
+                                                 sceneNameOf(trial.restaurant), upgrades));
+        }
         storeUpgrade(trial.restaurant, *upgrade);
     }
     GameData::InitCookingTimers();
@@ -82,6 +94,16 @@ int Findings::scoreAt(double share) const {
                            scores.size() - 1)];
 }
 
+int Findings::meanCoinsWith(int target) const {
+    int coins = 0;
+    for (const std::vector<Ending>& play : endings) {
+        const auto end =
+            std::ranges::find_if(play, [target](const Ending& ending) { return ending.score >= target; });
+        coins += end == play.end() ? play.back().coins : end->coins;
+    }
+    return coins / static_cast<int>(endings.size());
+}
+
 int timeLimitOf(int restaurant, int level) {
     const auto customers = static_cast<int>(GameData::ordersOf(restaurant, level).size());
     return (customers + 1) * kLongestGapSeconds +
@@ -100,22 +122,25 @@ std::vector<int> targetAmounts(int restaurant, int level, int scoreTarget) {
 
 Findings runTrial(const Trial& trial, int plays, std::uint64_t seed) {
     Findings findings;
-    int coins = 0;
     for (int play = 0; play < plays; ++play) {
         GameRun game({.seed = seed + play});
-        openKitchen(trial, static_cast<int>(trial.coins * kWealth[play % std::size(kWealth)]));
+        const int behind = kUpgradesBehind[play % std::size(kUpgradesBehind)];
+        openKitchen(trial, std::max(trial.upgrades - behind, 0));
         game.step(2);
-        playUntil(game, trial.skill, [&findings] {
+        std::vector<Ending>& endings = findings.endings.emplace_back();
+        playUntil(game, trial.skill, [&findings, &endings] {
             if (isRoomAllButEmpty()) {
                 findings.emptyRoomScores.insert(currentScore());
+                if (endings.empty() || endings.back().score != currentScore()) {
+                    endings.push_back({currentScore(), currentTally().coins});
+                }
             }
             return *MainGameController::gameIsFinished;
         });
         findings.scores.push_back(currentScore());
-        coins += currentTally().coins;
+        endings.push_back({currentScore(), currentTally().coins});
     }
     std::ranges::sort(findings.scores);
-    findings.meanCoins = coins / plays;
     return findings;
 }
 
