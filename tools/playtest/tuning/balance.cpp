@@ -68,7 +68,10 @@ void judgeUpgrades(const Campaign& campaign, const RestaurantInfo& restaurant, V
 } // namespace
 
 Verdict checkCasualCampaign(std::uint64_t seed) {
-    const Campaign campaign = campaignOf({.skill = kCasual}, seed);
+    return judgeCasualCampaign(campaignOf({.skill = kCasual}, seed));
+}
+
+Verdict judgeCasualCampaign(const Campaign& campaign) {
     Verdict verdict = judgeFinish(campaign, kMostCasualPlays);
     require(verdict, campaign.mostTries() <= kMostCasualTries, "too many tries at one level");
     require(verdict, campaign.threeStarsFirstTry() <= kGlobalLevels / 2, "three stars come too easily");

@@ -8,6 +8,8 @@
 
 namespace zestivo {
 
+struct Campaign;
+
 struct Verdict {
     /// What was measured, in a few words.
     std::string summary;
@@ -16,6 +18,7 @@ struct Verdict {
 };
 
 Verdict checkCasualCampaign(std::uint64_t seed);
+Verdict judgeCasualCampaign(const Campaign& casual);
 Verdict checkExpertCampaign(std::uint64_t seed);
 /// The targets' variety, and the casual player's campaign against the plan of each restaurant.
 Verdict checkVariety(std::uint64_t seed);

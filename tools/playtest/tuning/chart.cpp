@@ -78,7 +78,7 @@ void drawLegend() {
     drawDot(kLeft + 230, kY - 4, kCasualColor);
     drawText(kLeft + 240, kY, "start", "casual");
     drawDot(kLeft + 310, kY - 4, kExpertColor);
-    drawText(kLeft + 320, kY, "start", "expert (a hollow dot missed the key)");
+    drawText(kLeft + 320, kY, "start", "expert; a hollow dot missed the key");
 }
 
 void drawTargets() {

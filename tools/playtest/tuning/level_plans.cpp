@@ -116,7 +116,7 @@ constexpr int kBreakfastPurchases[] = {3, 3, 4, 7};
 
 /// An upgrade every level or two, so that a slow player still finds one every two or three, and the side
 /// orders, for sale from level 15 on, last.
-constexpr int kPurchases[] = {0, 1, 2, 4, 5, 7, 8, 10, 11, 12, 14, 16};
+constexpr int kPurchases[] = {0, 1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16};
 
 constexpr RestaurantPlan kPlans[] = {
     {kBreakfastRestaurant, kBreakfast, kBreakfastPurchases, kBreakfastPrices, 0},
