@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "data/restaurants.h"
+#include "data/shared_preferences.h"
 #include "engine/motion/tween.h"
+#include "engine/system/audio.h"
 
 namespace zestivo {
 namespace {
@@ -12,6 +14,7 @@ constexpr Vec3 kBounce{0.16f, 0.16f, 0};
 constexpr float kBounceSeconds = 1;
 constexpr Vec3 kShakeDegrees{0, 0, 7};
 constexpr float kShakeSeconds = 0.5f;
+constexpr const char* kRefusalSound = "sounds/refuse";
 
 } // namespace
 
@@ -30,6 +33,7 @@ void bounce(Object& thing) {
 
 void shake(Object& thing) {
     punchRotation(thing, kShakeDegrees, kShakeSeconds);
+    playSound(loadSound(kRefusalSound), SharedPreferences::effectsVolumn.get());
 }
 
 } // namespace zestivo

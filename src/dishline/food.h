@@ -17,7 +17,7 @@ bool nameHas(const Object& food, std::string_view part);
 
 /// Swells food that has just arrived or changed, or a station that has given some.
 void bounce(Object& thing);
-/// The answer to a tap that can do nothing just now.
+/// The answer to a tap that can do nothing just now: a shake, and the sound of a refusal.
 void shake(Object& thing);
 
 } // namespace zestivo

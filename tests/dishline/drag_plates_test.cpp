@@ -27,7 +27,7 @@ protected:
             timer.dishID = kCookedMainItemId;
             timer.cookedLook = loadSprite("cooked");
             timer.burntLook = loadSprite("burnt");
-            item.add<CookedItem>(restaurant).setEnabled(false);
+            item.add<CookedItem>(restaurant);
         });
     }
 

@@ -99,6 +99,25 @@ TEST_F(InputTest, AButtonDoesNotClickWhenLetGoElsewhereOrUnderANewPopup) {
     EXPECT_EQ(trace, Trace{});
 }
 
+TEST_F(InputTest, AButtonSpringsBackAsItClicksAndOneSwitchedOffShakesAndIsHeardRefusing) {
+    Button& button = addButton(canvas, "button");
+    button.pressSound = loadSound("click");
+    button.refusalSound = loadSound("refuse");
+    const Object& object = button.object();
+    tapAt(kMiddle);
+    step();
+    EXPECT_NE(object.localScale, Vec3(1));
+    EXPECT_EQ(speaker.played, std::vector<std::string>{"click"});
+    wait(1);
+    EXPECT_EQ(object.localScale, Vec3(1));
+
+    button.setInteractable(false);
+    tapAt(kMiddle);
+    EXPECT_NE(object.localAngles(), Vec3(0));
+    EXPECT_EQ(speaker.played, (std::vector<std::string>{"click", "refuse"}));
+    EXPECT_EQ(takeTrace(), Trace{"button click"});
+}
+
 TEST_F(InputTest, AScrollViewTakesDragsFromItsButtonsAndHidesThoseOutsideIt) {
     Object& window = canvas.addChild("list");
     window.add<Widget>(Vec2(200));

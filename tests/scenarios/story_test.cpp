@@ -65,7 +65,7 @@ TEST_F(Story, APledgedRestaurantTellsItsPriceOnce) {
     stepSeconds(0.2);
     press("Restaurant2/Picture");
     step(5);
-    EXPECT_EQ(findByPath("Restaurant2/Picture")->localScale, Vec3(1));
+    EXPECT_LT(findByPath("Restaurant2/Picture")->localScale.x, 1.1f) << "no more than a button's spring";
 }
 
 TEST_F(Story, BeginsAgainAfterAQuitOnAnyPageButNotAfterOneInTheFirstLevel) {

@@ -21,6 +21,8 @@ public:
     bool isLooping(std::string_view path) const;
     float listenerVolume() const { return listenerVolume_; }
     void forgetPlayed() { timesPlayed_.clear(); }
+    /// By path, how often each sound has been started since it was last forgotten.
+    const std::map<std::string, int, std::less<>>& played() const { return timesPlayed_; }
 
     void play(int voice, Sound sound, float volume, bool loops) override;
     void stop(int voice) override { voices_.erase(voice); }

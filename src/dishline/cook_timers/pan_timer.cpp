@@ -4,7 +4,6 @@
 #include "data/shared_preferences.h"
 #include "dishline/cookware/cookware.h"
 #include "dishline/food.h"
-#include "dishline/item_to_plate/cooked_item.h"
 #include "level/main_game_controller.h"
 #include "level/popups/show_burn_msg.h"
 
@@ -56,9 +55,6 @@ void PanTimer::takeOutOfPlay() {
 
 void PanTimer::turnCooked() {
     show(cookedLook);
-    if (const Handle<CookedItem> item = object().get<CookedItem>()) {
-        item->setEnabled(true);
-    }
     tutorialOf(rules_.restaurant).ShowThisTutorial(rules_.cookedStep);
 }
 

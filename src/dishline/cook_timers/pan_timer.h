@@ -9,7 +9,6 @@ namespace zestivo {
 struct PanTimerRules;
 
 /// Cooks the item that it sits on, in the pan that is the item's parent, from the moment the item is made.
-/// Once the item is cooked, it enables the item's CookedItem.
 class PanTimer : public CookTimer {
 public:
     explicit PanTimer(int restaurant);

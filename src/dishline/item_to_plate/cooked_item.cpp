@@ -56,11 +56,12 @@ void CookedItem::onTap() {
     if (!tutorial.allows(rules_.tapStep)) {
         return;
     }
+    if (!timer().isDishCooked) {
+        shake(object());
+        return;
+    }
     if (tutorial.isTutorialActive || !rules_.advancesOnlyShownTutorial) {
         tutorial.ShowThisTutorial(rules_.tapStep + 1);
-    }
-    if (tapSfx) {
-        playSound(tapSfx);
     }
     PlaceCorrectOrder();
 }
@@ -96,6 +97,7 @@ Handle<Object> CookedItem::GetEmptyStove() {
 }
 
 void CookedItem::putOn(DishHolder& plate) {
+    playSound(tapSfx);
     const MenuCourse& course = courseOf(timer().dishID);
     logInfo("Adding {} Ingredient", course.itemId == kCookedMainItemId ? "Main" : "Entree");
     switch (rules_.plating) {
@@ -117,6 +119,7 @@ void CookedItem::tapBurnt() {
         shake(object());
         return;
     }
+    playSound(tapSfx);
     SharedPreferences::TrashedDishes.add(1);
     if (const Handle<TrashBin> bin = TrashBin::find()) {
         bin->swallow();

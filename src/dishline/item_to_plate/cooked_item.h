@@ -12,12 +12,12 @@ class DishHolder;
 class PanTimer;
 
 /// Lets a tap move a cooked item from its pan to a plate, or throw a burnt one away. It sits beside the
-/// item's PanTimer, which enables it once the item is cooked.
+/// item's PanTimer; while the item is still raw, a tap is refused.
 class CookedItem : public Component {
 public:
     explicit CookedItem(int restaurant);
 
-    /// Played at every tap that the tutorial lets through, if set.
+    /// Played as a tap takes the item off its pan, if set.
     Sound tapSfx;
 
     void PlaceCorrectOrder();

@@ -57,26 +57,26 @@ void TapPlate::onTap() {
     if (delivered) {
         return;
     }
-    if (dish() && tapSfx) {
-        playSound(tapSfx);
-    }
     placeServingPlate();
 }
 
 void TapPlate::placeServingPlate() {
     if (!dish()) {
         logInfo("No customer or plate is empty");
+        shake(object());
         return;
     }
     const Handle<CustomerController> customer = longestWaitingCustomer(dishCode());
     if (customer && handTo(*customer)) {
         dishTaps_.reset();
+        playSound(tapSfx);
         start(MoveDishToCustomer(customer->object().position()));
         return;
     }
     logInfo("Not delivered to customer");
     const bool isUnwanted = !customer && !presentCustomers().empty();
     if (isUnwanted && dishTaps_.tap() && holdsFinishedDish() && !tutorialProtectsFood(restaurant())) {
+        playSound(tapSfx);
         start(MoveToTrash());
     } else {
         shake(*dish());

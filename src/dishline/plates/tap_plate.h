@@ -17,7 +17,7 @@ public:
 
     /// The bare plate's picture, which some restaurants show only with a dish and some only without.
     Handle<Renderer> plateMesh;
-    /// Played at every tap on a dish, if set.
+    /// Played as a tap serves the dish or throws it away, if set.
     Sound tapSfx;
 
     void placeServingPlate();

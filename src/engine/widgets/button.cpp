@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 
+#include "engine/motion/tween.h"
 #include "engine/system/audio.h"
 #include "engine/widgets/widget.h"
 
@@ -9,6 +10,11 @@ namespace {
 constexpr float kHeldScale = 0.93f;
 constexpr Color kHeldTint = Color::grey(0.9f);
 constexpr Color kSwitchedOffTint = Color::grey(0.6f);
+// Real time, because many buttons sit on popups that open while the game stands still.
+constexpr Vec3 kSpring{0.08f, 0.08f, 0};
+constexpr float kSpringSeconds = 0.35f;
+constexpr Vec3 kRefusalDegrees{0, 0, 6};
+constexpr float kRefusalSeconds = 0.4f;
 
 } // namespace
 
@@ -31,6 +37,10 @@ void Button::onDisable() {
 
 void Button::onPointerDown(const PointerEvent&) {
     if (!interactable_) {
+        playSound(refusalSound);
+        if (changesLook) {
+            punchRotation(object(), kRefusalDegrees, kRefusalSeconds, Clock::Real);
+        }
         return;
     }
     playSound(pressSound);
@@ -43,8 +53,14 @@ void Button::onPointerDown(const PointerEvent&) {
 void Button::onPointerUp(const PointerEvent& event) {
     const bool wasHeld = held_;
     setHeld(false);
+    // The click may take the button away.
+    const Handle<Object> springing = wasHeld && changesLook ? Handle<Object>(object()) : nullptr;
     if (wasHeld && !clicksOnPress && isReachedAt(event.screenPoint)) {
         click();
+    }
+    // After the click, so that a punch of the action's own is the one that runs.
+    if (springing) {
+        punchScale(*springing, kSpring, kSpringSeconds, Clock::Real);
     }
 }
 

@@ -7,12 +7,15 @@
 
 namespace zestivo {
 
-/// Makes its object's widget a button: it dips while it is held, and clicks when it is let go over itself.
+/// Makes its object's widget a button: it dips while it is held, springs back and clicks when it is let go
+/// over itself, and shakes when it is pressed while switched off.
 class Button : public PointerListener {
 public:
     std::function<void()> onClick;
     /// Heard as the press begins.
     Sound pressSound;
+    /// Heard instead when it is pressed while it is switched off.
+    Sound refusalSound;
     /// Clicks as the press begins, together with the station that a marker lets it through to.
     bool clicksOnPress = false;
     /// Off for a backdrop that closes something, which should neither dip nor grey.

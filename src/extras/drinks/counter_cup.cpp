@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "common/tutorial_gate.h"
 #include "data/shared_preferences.h"
+#include "dishline/food.h"
 #include "engine/core/log.h"
 #include "extras/handing_over.h"
 
@@ -69,8 +70,13 @@ void CounterCup::onFrame() {
 }
 
 void CounterCup::onTap() {
-    if (!rules_.isDragged && isDrinkReady() && !tutorialOf(rules_.restaurant).isTutorialActive) {
+    if (rules_.isDragged || tutorialOf(rules_.restaurant).isTutorialActive) {
+        return;
+    }
+    if (isDrinkReady()) {
         checkCorrectDrinkPlacement();
+    } else {
+        shake(object());
     }
 }
 

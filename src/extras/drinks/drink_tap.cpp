@@ -61,7 +61,11 @@ void DrinkTap::onFrame() {
 }
 
 void DrinkTap::onTap() {
-    if (!canBeServed() || tutorialOf(rules_.restaurant).isTutorialActive) {
+    if (flight_.isRunning() || tutorialOf(rules_.restaurant).isTutorialActive) {
+        return;
+    }
+    if (!isDrinkReady()) {
+        shake(object());
         return;
     }
     if (const Handle<CustomerController> customer = logChoice("Drink", longestWaitingCustomer(kDrinkCode))) {

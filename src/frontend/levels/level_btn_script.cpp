@@ -12,6 +12,8 @@ namespace {
 constexpr Vec3 kPulse{0.2f, 0.2f, 0};
 constexpr float kPulseSeconds = 1.6f;
 constexpr float kRaysSeconds = 4;
+constexpr Vec3 kLockedShakeDegrees{0, 0, 10};
+constexpr float kLockedShakeSeconds = 0.5f;
 
 } // namespace
 
@@ -47,6 +49,10 @@ void LevelBtnScript::ShowRays() {
     rays->setActive(true);
     raysTimer_.stop();
     raysTimer_ = after(kRaysSeconds, callTo(*rays, &Object::setActive, false));
+}
+
+void LevelBtnScript::shakeLocked() {
+    punchRotation(object(), kLockedShakeDegrees, kLockedShakeSeconds, Clock::Real);
 }
 
 void LevelBtnScript::onFrame() {

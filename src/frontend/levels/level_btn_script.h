@@ -28,6 +28,8 @@ public:
     void SetBtnState(int level, int stars, const std::string& text = {});
     /// Lights the button up for a while.
     void ShowRays();
+    /// The answer to a press on a level that is still locked.
+    void shakeLocked();
 
 private:
     void onFrame() override;

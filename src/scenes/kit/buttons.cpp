@@ -6,6 +6,7 @@ namespace zestivo {
 namespace {
 
 constexpr const char* kPressSound = "sounds/button";
+constexpr const char* kRefusalSound = "sounds/refuse";
 
 /// What is on a button stands a little above its middle, clear of the dark lip.
 constexpr float kLift = 4;
@@ -46,6 +47,7 @@ Button& makeButton(Widget& widget, Action onClick) {
     Button& button = widget.object().add<Button>();
     button.onClick = std::move(onClick);
     button.pressSound = loadSound(kPressSound);
+    button.refusalSound = loadSound(kRefusalSound);
     return button;
 }
 

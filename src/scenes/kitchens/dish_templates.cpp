@@ -96,7 +96,6 @@ void buildPanItem(Object& item, const KitchenLayout& layout, const MenuCourse& c
 
     CookedItem& cooked = item.add<CookedItem>(layout.restaurant);
     cooked.tapSfx = loadSound("SFX/foodTapSound");
-    cooked.setEnabled(false);
 }
 
 void registerPanItem(const KitchenLayout& layout, const MenuCourse& course) {

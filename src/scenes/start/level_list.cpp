@@ -46,8 +46,10 @@ Object& addFindLook(Object& slot) {
 
 void addSlot(Object& row, float x) {
     Object& slot = addGroup(row, "Slot", {x, 0});
-    makeButton(slot.add<Widget>(kTileSize), {}).pressSound = loadSound("sounds/refuse");
+    Button& press = makeButton(slot.add<Widget>(kTileSize), {});
+    press.pressSound = loadSound("sounds/refuse");
     LevelBtnScript& button = slot.add<LevelBtnScript>();
+    press.onClick = callTo(button, &LevelBtnScript::shakeLocked);
 
     Image& rays = addIcon(slot, "Rays", "ui/rays", Vec2(0), 210);
     rays.color = Color::hex(0xff9a1f);
