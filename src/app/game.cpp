@@ -8,10 +8,13 @@
 namespace zestivo {
 
 Game::Game(const Machine& machine, std::uint64_t seed)
-    : store_(machine.device.dataFolder()),
+    : Game(machine, seed, std::make_unique<SqliteStore>(machine.device.dataFolder())) {}
+
+Game::Game(const Machine& machine, std::uint64_t seed, std::unique_ptr<PreferenceStore> store)
+    : store_(std::move(store)),
       engine_({.assets = machine.assets,
                .speaker = machine.speaker,
-               .store = store_,
+               .store = *store_,
                .network = machine.network,
                .device = machine.device},
               seed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -22,11 +23,13 @@ struct Machine {
 class Game {
 public:
     Game(const Machine& machine, std::uint64_t seed);
+    /// With the progress kept in this store in place of the data folder's own.
+    Game(const Machine& machine, std::uint64_t seed, std::unique_ptr<PreferenceStore> store);
 
     Engine& engine() { return engine_; }
 
 private:
-    SqliteStore store_;
+    std::unique_ptr<PreferenceStore> store_;
     Engine engine_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/log_file.h"
 #include "platform/storage/data_folder.h"
 #include "platform/video/window.h"
+#include "playtest/kills/progress_journal.h"
 #include "playtest/sight.h"
 #include "playtest/temporary_folder.h"
 
@@ -55,8 +56,18 @@ struct GameRun::Lasting {
 
 /// What one start of the game has.
 struct GameRun::Running {
-    Running(const Machine& machine, std::uint64_t seed, bool verbose)
-        : folder(machine.device.dataFolder()), log(folder.path(), verbose), game(machine, seed) {}
+    Running(const Machine& machine, std::uint64_t seed, const RunOptions& options)
+        : folder(machine.device.dataFolder()),
+          log(folder.path(), options.verbose),
+          game(machine, seed, storeFor(machine, options)) {}
+
+    static std::unique_ptr<PreferenceStore> storeFor(const Machine& machine, const RunOptions& options) {
+        auto store = std::make_unique<SqliteStore>(machine.device.dataFolder());
+        if (options.journalFile.empty()) {
+            return store;
+        }
+        return std::make_unique<JournalingStore>(std::move(store), options.journalFile);
+    }
 
     DataFolder folder;
     LogFile log;
@@ -229,7 +240,7 @@ void GameRun::start() {
     speaker_ = {};
     inBackground_ = false;
     const Machine machine{lasting_->assets, speaker_, network_, device_};
-    game_ = std::make_unique<Running>(machine, options_.seed + starts_++, options_.verbose);
+    game_ = std::make_unique<Running>(machine, options_.seed + starts_++, options_);
 }
 
 void GameRun::serveDevice() {

@@ -27,6 +27,8 @@ struct RunOptions {
     bool verbose = false;
     /// Draws in a window on the display, rather than offscreen.
     bool onDisplay = false;
+    /// Where to note each load and commit of the progress, if anywhere.
+    std::string journalFile;
 };
 
 /// The real game, with its real scenes, assets and store, on a simulated clock and without a display.

@@ -41,6 +41,8 @@ int main(int argumentCount, char** arguments) {
             "Where the clock starts, in UTC")
         ->type_name("YYYY-MM-DDTHH:MM:SS");
     commandLine.add_flag("--verbose", options.verbose, "Print the log as well");
+    commandLine.add_option("--journal", options.journalFile, "Notes each load and commit of the progress")
+        ->type_name("FILE");
 
     std::map<const CLI::App*, zestivo::VerbAction> actions;
     for (const zestivo::Verb& verb : zestivo::verbs()) {

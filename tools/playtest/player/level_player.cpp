@@ -132,11 +132,13 @@ std::map<std::string, int> playUntil(GameRun& game, const Skill& skill, const st
 
 LevelResult playLevel(GameRun& game, const Skill& skill) {
     double seconds = sceneSeconds();
+    const LevelResult left = MainGameController::Instance ? shownResult() : LevelResult{};
     std::map<std::string, int> served = playUntil(game, skill, [&seconds] {
         seconds = MainGameController::gameIsFinished ? seconds : sceneSeconds();
         return false;
     });
-    LevelResult result = shownResult();
+    // A quit that was pressed before may still take the game out of the level.
+    LevelResult result = MainGameController::Instance ? shownResult() : left;
     result.seconds = seconds;
     result.served = std::move(served);
     return result;

@@ -38,7 +38,7 @@ bool isLevelRunning();
 /// Throws if the game gets stuck. Returns what it served.
 std::map<std::string, int> playUntil(GameRun& game, const Skill& skill, const std::function<bool()>& isDone);
 
-/// The same up to the result popup, which it leaves open.
+/// The same up to the result popup, which it leaves open. A level that is left before its result is not won.
 LevelResult playLevel(GameRun& game, const Skill& skill = kExpert);
 
 /// Of the level whose result popup is open; without `seconds` and `served`.
