@@ -32,41 +32,56 @@ Texture load(SDL_Renderer& renderer, const AssetFolder& assets, const char* spri
     return Texture(orThrow(IMG_LoadTexture(&renderer, file.c_str()), "cannot load " + file));
 }
 
+/// SDL's video, for as long as the loop lives; the game's window may hold it too.
+struct Video {
+    Video() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throwSdlError("there is no display");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
 } // namespace
 
-BareLoop runBareLoop(int frames) {
-    const AssetFolder assets;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throwSdlError("there is no display");
-    }
-    BareLoop result;
-    {
-        const Owned<SDL_Window, SDL_DestroyWindow> window(
-            orThrow(SDL_CreateWindow("Bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                     kHeight, SDL_WINDOW_OPENGL),
-                    "cannot open a window"));
-        const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
-            orThrow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "cannot draw"));
-        const Texture background = load(*renderer, assets, kBackground);
-        const Texture sprite = load(*renderer, assets, kSprite);
+struct BareLoop::Window {
+    Window()
+        // At the top of the display, clear of the game's window in its middle: a window that covers another
+        // would spare that one its copy to the screen.
+        : window(orThrow(SDL_CreateWindow("Bare loop", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL),
+                         "cannot open a window")),
+          renderer(orThrow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "cannot draw")),
+          background(load(*renderer, assets, kBackground)),
+          sprite(load(*renderer, assets, kSprite)) {}
 
-        std::vector<double> milliseconds;
-        for (int frame = 0; frame < frames; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
-            SDL_RenderCopy(renderer.get(), background.get(), nullptr, nullptr);
-            for (int index = 0; index < kSprites; ++index) {
-                const SDL_Rect place = spritePlace(index);
-                SDL_RenderCopy(renderer.get(), sprite.get(), nullptr, &place);
-            }
-            SDL_RenderPresent(renderer.get());
-            milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
-            for (SDL_Event event; SDL_PollEvent(&event);) {
-            }
+    Video video;
+    AssetFolder assets;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Texture background;
+    Texture sprite;
+};
+
+BareLoop::BareLoop() : window_(std::make_unique<Window>()) {}
+
+BareLoop::~BareLoop() = default;
+
+double BareLoop::drawFrames(int frames) {
+    SDL_Renderer* renderer = window_->renderer.get();
+    std::vector<double> milliseconds;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        SDL_RenderCopy(renderer, window_->background.get(), nullptr, nullptr);
+        for (int index = 0; index < kSprites; ++index) {
+            const SDL_Rect place = spritePlace(index);
+            SDL_RenderCopy(renderer, window_->sprite.get(), nullptr, &place);
         }
-        result = {.frameMilliseconds = medianOf(milliseconds), .residentMebibytes = residentMebibytes()};
+        SDL_RenderPresent(renderer);
+        milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return result;
+    return medianOf(milliseconds);
 }
 
 } // namespace zestivo::bench

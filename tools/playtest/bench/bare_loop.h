@@ -1,14 +1,23 @@
 #pragma once
 
+#include <memory>
+
 namespace zestivo::bench {
 
-/// What the plainest drawing loop costs on this machine: the yardstick for the game's own.
-struct BareLoop {
-    double frameMilliseconds = 0;
-    double residentMebibytes = 0;
-};
+/// The plainest drawing loop: one background and 150 sprites of 120 pixels in a window of its own, the
+/// yardstick for the game's drawing.
+class BareLoop {
+public:
+    /// Opens its window on the display.
+    BareLoop();
+    ~BareLoop();
 
-/// Opens a window on the display and draws one background and kBareSprites sprites in it, frame after frame.
-BareLoop runBareLoop(int frames);
+    /// Draws and shows that many frames, and returns the median time of one.
+    double drawFrames(int frames);
+
+private:
+    struct Window;
+    std::unique_ptr<Window> window_;
+};
 
 } // namespace zestivo::bench

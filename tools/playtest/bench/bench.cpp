@@ -27,7 +27,8 @@ using Json = nlohmann::json;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kDisplayWidth = 1334;
-constexpr int kDisplayHeight = 750;
+/// Room for the bare loop's window above the game's, which opens in the middle, and none below it.
+constexpr int kDisplayHeight = 3 * 750;
 constexpr int kBareFrames = 300;
 constexpr int kRounds = 2;
 /// A blank window or the empty screen has a handful of colours; a drawn picture has hundreds.
@@ -161,12 +162,18 @@ Json measureOnDisplay(const RunOptions& run) {
     const Json visits = runPart(run, "--visit-kitchens");
 
     const std::vector<double> draws = visits["drawMillis"];
+    const std::vector<double> bareDraws = visits["bareMillis"];
     const std::vector<double> resident = visits["residentMiB"];
-    const double busiestDraw = bench::largestOf(draws);
-    const double bareFrame = bare["frameMillis"];
-    figures.update({{"drawMillis", busiestDraw},
-                    {"bareLoopMillis", bareFrame},
-                    {"drawRatio", busiestDraw / bareFrame},
+    std::size_t dearest = 0;
+    for (std::size_t index = 0; index < draws.size(); ++index) {
+        if (draws[index] / bareDraws[index] > draws[dearest] / bareDraws[dearest]) {
+            dearest = index;
+        }
+    }
+    figures.update({{"drawMillis", draws[dearest]},
+                    {"bareLoopMillis", bareDraws[dearest]},
+                    {"drawRatio", draws[dearest] / bareDraws[dearest]},
+                    {"dearestKitchenToDraw", kRestaurants[dearest].sceneName},
                     {"bareFirstPictureSeconds", bareFirstPicture},
                     {"residentMiB", resident.back()},
                     {"residentGrowthMiB", resident.back() - resident.front()},
@@ -176,17 +183,17 @@ Json measureOnDisplay(const RunOptions& run) {
 
 bool runBench(const RunOptions& run, const BenchOptions& options) {
     if (options.bareLoop) {
-        const bench::BareLoop bare = bench::runBareLoop(kBareFrames);
-        fmt::print(
-            "{}\n",
-            Json{{"frameMillis", bare.frameMilliseconds}, {"residentMiB", bare.residentMebibytes}}.dump());
+        bench::BareLoop bare;
+        const double frame = bare.drawFrames(kBareFrames);
+        fmt::print("{}\n", Json{{"frameMillis", frame}, {"residentMiB", bench::residentMebibytes()}}.dump());
         return true;
     }
     if (options.visitKitchens) {
         const bench::KitchenVisits visits = bench::visitKitchens(run, kRounds);
-        fmt::print(
-            "{}\n",
-            Json{{"drawMillis", visits.drawMilliseconds}, {"residentMiB", visits.residentMebibytes}}.dump());
+        const Json figures{{"drawMillis", visits.drawMilliseconds},
+                           {"bareMillis", visits.bareMilliseconds},
+                           {"residentMiB", visits.residentMebibytes}};
+        fmt::print("{}\n", figures.dump());
         return true;
     }
     Json figures = timeLogic(run);

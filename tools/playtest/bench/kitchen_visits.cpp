@@ -3,6 +3,7 @@
 #include "data/restaurants.h"
 #include "engine/core/clock.h"
 #include "platform/video/window.h"
+#include "playtest/bench/bare_loop.h"
 #include "playtest/bench/measures.h"
 #include "playtest/player/level_player.h"
 #include "playtest/player/navigator.h"
@@ -13,17 +14,24 @@ namespace {
 
 /// Long enough for every seat to be taken and the pans to be full.
 constexpr double kBusySeconds = 25;
-constexpr int kDrawnFrames = 180;
+constexpr int kDrawnFrames = 60;
+/// Turns of a kitchen's frames and the bare loop's, one after the other.
+constexpr int kTurns = 5;
 
-double drawWhilePlaying(GameRun& game) {
+double drawWhilePlaying(GameRun& game, int frames) {
     std::vector<double> milliseconds;
-    for (int frame = 0; frame < kDrawnFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         game.step();
         const auto start = std::chrono::steady_clock::now();
         game.window().showPicture(game.engine());
         milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     }
     return medianOf(milliseconds);
+}
+
+void openBusyKitchen(GameRun& game, const RestaurantInfo& restaurant) {
+    goToLevel(game, restaurant.number, restaurant.levelCount - 1);
+    playUntil(game, kExpert, [] { return sceneSeconds() >= kBusySeconds; });
 }
 
 } // namespace
@@ -38,17 +46,27 @@ KitchenVisits visitKitchens(RunOptions options, int rounds) {
     }
 
     KitchenVisits visits;
-    visits.drawMilliseconds.assign(kRestaurants.size(), 0);
     for (int round = 0; round < rounds; ++round) {
-        for (std::size_t index = 0; index < kRestaurants.size(); ++index) {
-            const RestaurantInfo& restaurant = kRestaurants[index];
-            goToLevel(game, restaurant.number, restaurant.levelCount - 1);
-            playUntil(game, kExpert, [] { return sceneSeconds() >= kBusySeconds; });
-            visits.drawMilliseconds[index] = std::max(visits.drawMilliseconds[index], drawWhilePlaying(game));
+        for (const RestaurantInfo& restaurant : kRestaurants) {
+            openBusyKitchen(game, restaurant);
+            drawWhilePlaying(game, kDrawnFrames);
         }
         goToWorld(game);
         game.stepSeconds(1);
         visits.residentMebibytes.push_back(residentMebibytes());
+    }
+
+    BareLoop bare;
+    for (const RestaurantInfo& restaurant : kRestaurants) {
+        openBusyKitchen(game, restaurant);
+        std::vector<double> kitchen;
+        std::vector<double> yardstick;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            kitchen.push_back(drawWhilePlaying(game, kDrawnFrames));
+            yardstick.push_back(bare.drawFrames(kDrawnFrames));
+        }
+        visits.drawMilliseconds.push_back(medianOf(kitchen));
+        visits.bareMilliseconds.push_back(medianOf(yardstick));
     }
     game.quit();
     return visits;
