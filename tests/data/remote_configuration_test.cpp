@@ -275,6 +275,8 @@ TEST_F(RemoteConfiguration, RefusesDataThatTheGameCouldNotIndex) {
         {"W1StarScore2L4", "10,20"},
         {"W1StarScoreL4", "10,20,"},
         {"W1TA2L3", "99999999999"},
+        {"W1TAL6", "60,2147483647"},
+        {"W1StarScoreL5", "-1,20,30"},
         {"W1StarsL2", "4"},
         {"W1KU_2", "-100"},
     };

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kStars = 3;
 
+bool isCount(int value) {
+    return value >= 0 && value <= kHighestCount;
+}
+
 /// Reads the values of one world, and remembers the first key that was missing or unusable.
 class WorldValues {
 public:
@@ -23,13 +27,14 @@ public:
 
     int number(const std::string& item, int highest) {
         const int value = parseInteger(text(item)).value_or(-1);
-        require(value >= 0 && value <= highest, item);
+        require(isCount(value) && value <= highest, item);
         return value;
     }
 
+    /// Counts, every one: a level's clock cannot hold a number of seconds near the end of an int.
     std::vector<int> numbers(const std::string& item, std::ptrdiff_t fewest) {
         const std::vector<int> values = SplitStringtoint(text(item)).value_or(std::vector<int>());
-        require(std::ssize(values) >= fewest, item);
+        require(std::ssize(values) >= fewest && std::ranges::all_of(values, isCount), item);
         return values;
     }
 
