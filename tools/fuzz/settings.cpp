@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
     try {
         const Settings loaded = loadSettings(path);
+        const std::string storePage = loaded.storePageUrl();
         for (const std::string* address : {&loaded.indexUrl, &loaded.timeServerUrl, &loaded.socialPageUrl,
-                                           &loaded.policyUrl, &loaded.feedbackUrl}) {
+                                           &loaded.policyUrl, &loaded.feedbackUrl, &storePage}) {
             if (!isUsableAddress(*address)) {
                 broken("every address is empty, http or https");
             }
