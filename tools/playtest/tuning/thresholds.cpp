@@ -29,7 +29,7 @@ constexpr double kMostMissesInFinale = 0.15;
 constexpr double kWinBelowKey = 0.87;
 /// Three stars are for a gentle level's usual play, and elsewhere lie beyond a good one, towards the
 /// expert's.
-constexpr double kGentleThreeStars = 0.92;
+constexpr double kGentleThreeStars = 1.0;
 constexpr double kGoodPlay = 0.8;
 constexpr double kTowardsExpert = 0.3;
 /// A key that is harder than planned is worse than any other miss of the plan, but for a level that the
