@@ -25,16 +25,15 @@ constexpr LevelPlan kBreakfast[] = {
 // Levels 1, 3, 6, 10, 13 and 15 each bring a new dish, and ask for nothing but a score.
 
 constexpr LevelPlan kFish[] = {
-    {"coins1"},        {"dishes1"},          {"coins1"},         {"coins1+burn1"},
-    {"dishes1"},       {"dishes1"},          {"coins1+time1"},   {"dishes1+trash1", 2},
-    {"coins1"},        {"dishes1"},          {"likes1"},         {"coins1+burn1", 2},
-    {"coins1"},        {"likes1"},           {"coins1"},         {"dishes1+time1"},
-    {"coins1+trash1"}, {"dishes1+burn1", 2}, {"coins1+nlc1", 2}, {"coins1+time1", 2},
+    {"coins1"},        {"dishes1"},         {"coins1"},           {"coins1+burn1"},   {"coins1+nlc1"},
+    {"dishes1"},       {"coins1+time1"},    {"coins1+trash1", 2}, {"coins1"},         {"dishes1"},
+    {"likes1"},        {"coins1+burn1", 2}, {"coins1"},           {"likes1"},         {"coins1"},
+    {"dishes1+time1"}, {"coins1+trash1"},   {"dishes1+burn1", 2}, {"coins1+nlc1", 2}, {"coins1+time1", 2},
 };
 
 constexpr LevelPlan kBistro[] = {
     {"coins1"},          {"coins1+nlc1"},     {"dishes1"},          {"coins1+time1"},
-    {"dishes1+burn1"},   {"coins1"},          {"dishes1+trash1"},   {"likes1"},
+    {"coins1+burn1"},    {"coins1"},          {"coins1+trash1"},    {"likes1"},
     {"coins1+time1", 2}, {"coins1"},          {"dishes1+burn1"},    {"coins1+trash1", 2},
     {"dishes1"},         {"likes1"},          {"coins1"},           {"coins1+burn1"},
     {"dishes1+time1"},   {"coins1+time1", 2}, {"coins1+trash1", 2}, {"coins1+time1+burn1", 2},
@@ -45,9 +44,9 @@ constexpr LevelPlan kDonuts[] = {
     {"coins1+time1"},
     {"coins1"},
     {"coins1+nlc1"},
-    {"dishes1+burn1"},
-    {"coins1"},
     {"coins1+burn1"},
+    {"coins1"},
+    {"coins1+time1"},
     {"dishes1+time1", 2},
     {"coins1+trash1"},
     {"dishes1"},
@@ -90,7 +89,7 @@ constexpr LevelPlan kBurgers[] = {
     {"coins1"},
     {"dishes1+nlc1"},
     {"coins1"},
-    {"coins1+nlc1+burn1"},
+    {"coins1+burn1"},
     {"dishes1+time1"},
     {"coins1"},
     {"dishes1+burn1"},
@@ -118,13 +117,18 @@ constexpr int kBreakfastPurchases[] = {3, 3, 4, 7};
 /// orders, for sale from level 15 on, last.
 constexpr int kPurchases[] = {0, 1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16};
 
+/// The burger bar offers its third upgrade from its third level on, and the Indian restaurant, which has its
+/// prices, comes in richer; with the fourth a level after the third, neither can buy several at once there
+/// and then wait long for the next.
+constexpr int kBurgerPurchases[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 13, 14, 16};
+
 constexpr RestaurantPlan kPlans[] = {
     {kBreakfastRestaurant, kBreakfast, kBreakfastPurchases, kBreakfastPrices, 0},
     {kFishRestaurant, kFish, kPurchases, {}, 950},
     {kBistroRestaurant, kBistro, kPurchases, {}, 1600},
     {kDonutRestaurant, kDonuts, kPurchases, {}, 1570},
     {kPizzaRestaurant, kPizza, kPurchases, {}, 1700},
-    {kBurgerRestaurant, kBurgers, kPurchases, {}, 1300},
+    {kBurgerRestaurant, kBurgers, kBurgerPurchases, {}, 1300},
 };
 
 } // namespace
