@@ -23,10 +23,6 @@ Vec3 screenToWorld(Vec2 screen, float z) {
     return {(screen - kPictureSize / 2.f) / pixelsPerUnit(), z};
 }
 
-Vec2 viewportToScreen(Vec2 viewport) {
-    return viewport * kPictureSize;
-}
-
 Vec2 screenToViewport(Vec2 screen) {
     return screen / kPictureSize;
 }
@@ -41,10 +37,6 @@ Vec2 pictureToScreen(Vec2 picture) {
 
 Vec3 pictureToWorld(Vec2 picture, float z) {
     return screenToWorld(pictureToScreen(picture), z);
-}
-
-float cameraAspect() {
-    return aspectRatio;
 }
 
 void setCameraAspect(float aspect) {

@@ -17,13 +17,11 @@ inline constexpr float kPixelsPerUnit = kPictureHeight / kCameraHeight;
 
 Vec2 worldToScreen(Vec3 world);
 Vec3 screenToWorld(Vec2 screen, float z = 0);
-Vec2 viewportToScreen(Vec2 viewport);
 Vec2 screenToViewport(Vec2 screen);
 Vec2 screenToPicture(Vec2 screen);
 Vec2 pictureToScreen(Vec2 picture);
 Vec3 pictureToWorld(Vec2 picture, float z = 0);
 
-float cameraAspect();
 /// Changes how much of the world's width fills the picture, until the next scene.
 void setCameraAspect(float aspect);
 

@@ -83,10 +83,6 @@ void Animator::trigger(std::string_view trigger) {
     play(found->state);
 }
 
-bool Animator::hasState(std::string_view state) const {
-    return std::ranges::find(states_, state, &State::name) != states_.end();
-}
-
 const std::string& Animator::state() const {
     return states_.at(current_).name;
 }

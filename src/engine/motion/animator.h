@@ -23,7 +23,6 @@ public:
     void play(std::string_view state);
     void trigger(std::string_view trigger);
 
-    bool hasState(std::string_view state) const;
     const std::string& state() const;
     bool hasFinished() const;
 

@@ -41,14 +41,6 @@ void registerScene(std::string name, Builder build) {
     state->registered.push_back({std::move(name), std::move(build)});
 }
 
-std::vector<std::string> sceneNames() {
-    std::vector<std::string> names;
-    for (const Scene& scene : state->registered) {
-        names.push_back(scene.name);
-    }
-    return names;
-}
-
 void loadScene(std::string_view name) {
     state->replacement = sceneNamed(name);
     state->additions.clear();

@@ -12,7 +12,6 @@ namespace zestivo {
 
 /// The builder is given the scene's root. A scene's index is its place in the order of registration.
 void registerScene(std::string name, Builder build);
-std::vector<std::string> sceneNames();
 
 void loadScene(std::string_view name);
 void loadScene(int index);
