@@ -1,6 +1,8 @@
 #include "progression/wallet/wallet.h"
 
 #include "engine/core/clock.h"
+#include "progression/boosters/booster_stock.h"
+#include "progression/boosters/booster_table.h"
 #include "progression/wallet/key_counter.h"
 #include "support/engine_test.h"
 
@@ -15,6 +17,20 @@ TEST_F(Wallet, SpendsDownToNothingAndNoFurther) {
     EXPECT_FALSE(wallet::spend(Currency::Coins, 1));
     EXPECT_FALSE(wallet::spend(Currency::Gems, 21));
     EXPECT_TRUE(wallet::spend(Currency::Gems, 20));
+    EXPECT_EQ(wallet::balance(Currency::Gems), 0);
+}
+
+TEST_F(Wallet, ABoosterIsBoughtOnlyWhileTheGemsPayAndTheCountCanHoldIt) {
+    const Booster& booster = kBoosters.front();
+    wallet::earn(Currency::Gems, booster.gems);
+    booster.count.set(kHighestCount);
+    EXPECT_FALSE(buyBooster(booster));
+    EXPECT_EQ(wallet::balance(Currency::Gems), booster.gems);
+
+    booster.count.set(0);
+    EXPECT_TRUE(buyBooster(booster));
+    EXPECT_FALSE(buyBooster(booster));
+    EXPECT_EQ(booster.count.get(), 1);
     EXPECT_EQ(wallet::balance(Currency::Gems), 0);
 }
 

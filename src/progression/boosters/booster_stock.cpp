@@ -14,7 +14,9 @@ void report(const Booster& booster, analytics::BoosterAction action) {
 } // namespace
 
 bool buyBooster(const Booster& booster) {
-    if (!wallet::spend(wallet::Currency::Gems, booster.gems)) {
+    // A count that cannot hold one more would take the gems for nothing.
+    const bool isFull = booster.count.get() >= booster.count.range.highest;
+    if (isFull || !wallet::spend(wallet::Currency::Gems, booster.gems)) {
         return false;
     }
     booster.count.add(1);
