@@ -26,7 +26,11 @@ protected:
             press("Topping");
         }
         if (restaurant == kFishRestaurant) {
+            // Taking it in hand is heard, as a press on any other station is.
+            const std::string pickUp = loadSound("sounds/place").path();
+            const int heardBefore = speaker().timesPlayed(pickUp);
             drag(picturePoint(*findByPath(item)), picturePoint(customer.object()));
+            EXPECT_GT(speaker().timesPlayed(pickUp), heardBefore) << item;
         } else {
             press(item);
         }

@@ -41,6 +41,9 @@ void DraggedSideOrder::onFrame() {
         initialPosition_ = object().position();
         setActiveIfAny(readyMark, false);
         jiggle(object());
+        if (pickUpSfx) {
+            playSound(pickUpSfx);
+        }
     } else if (step == PointerDrag::Step::Released) {
         checkCorrectOrderPlacement();
     }

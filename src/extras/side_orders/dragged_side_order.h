@@ -13,6 +13,9 @@ class DraggedSideOrder : public SideOrder {
 public:
     explicit DraggedSideOrder(int restaurant);
 
+    /// Played as the player takes it in hand, if set.
+    Sound pickUpSfx;
+
     bool isSideOrderDragged() const { return drag_.isDragging(); }
 
 private:

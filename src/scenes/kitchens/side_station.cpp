@@ -80,7 +80,9 @@ void addDragHint(Object& readyMark) {
 
 SideOrder& addServing(Object& item, const SideOrderStyle& style) {
     if (style.isDragged) {
-        return item.add<DraggedSideOrder>(style.restaurant);
+        DraggedSideOrder& dragged = item.add<DraggedSideOrder>(style.restaurant);
+        dragged.pickUpSfx = loadSound("sounds/place");
+        return dragged;
     }
     return item.add<TappedSideOrder>(style.restaurant);
 }
