@@ -16,7 +16,7 @@ EngineTest::EngineTest() {
 
 void EngineTest::restart() {
     engine.reset();
-    engine = std::make_unique<Engine>(Platform{assets, speaker, store, network, device}, 1);
+    engine = std::make_unique<Engine>(platform(), 1);
 }
 
 Handle<Object> EngineTest::build(std::string name, const Builder& builder) {

@@ -11,7 +11,7 @@
 namespace zestivo {
 
 /// A running engine with an empty scene, on a platform that lives in memory.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, protected FakeMachine {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
@@ -36,11 +36,6 @@ protected:
 
     static Vec2 screenPointOf(const Object& object);
 
-    FakeAssets assets;
-    FakeSpeaker speaker;
-    FakeStore store;
-    FakeNetwork network;
-    FakeDevice device;
     std::unique_ptr<Engine> engine;
 };
 

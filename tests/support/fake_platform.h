@@ -90,4 +90,15 @@ private:
     std::string folder_;
 };
 
+/// One of each, for an engine to run on.
+struct FakeMachine {
+    FakeAssets assets;
+    FakeSpeaker speaker;
+    FakeStore store;
+    FakeNetwork network;
+    FakeDevice device;
+
+    Platform platform() { return {assets, speaker, store, network, device}; }
+};
+
 } // namespace zestivo

@@ -14,12 +14,7 @@ namespace zestivo {
 namespace {
 
 /// Lives until the process ends, when the device removes its folder.
-struct FuzzPlatform {
-    FakeAssets assets;
-    FakeSpeaker speaker;
-    FakeStore store;
-    FakeNetwork network;
-    FakeDevice device;
+struct FuzzPlatform : FakeMachine {
     std::unique_ptr<Engine> engine;
 };
 
@@ -29,9 +24,7 @@ const std::string& startFuzzEngine() {
     static FuzzPlatform platform;
     static const std::string folder = [] {
         spdlog::set_level(spdlog::level::off);
-        platform.engine = std::make_unique<Engine>(
-            Platform{platform.assets, platform.speaker, platform.store, platform.network, platform.device},
-            1);
+        platform.engine = std::make_unique<Engine>(platform.platform(), 1);
         return platform.device.dataFolder();
     }();
     return folder;
