@@ -46,6 +46,7 @@ private:
 
     void playOnce(int restaurant, int level, int attempt) {
         goToLevelPopup(game_, restaurant, level);
+        const int coins = wallet::balance(wallet::Currency::Coins);
         if (rules_.buysUpgrades && !isLevelRunning()) {
             shop(level);
         }
@@ -58,7 +59,7 @@ private:
         });
         const LevelResult result = playLevel(game_, rules_.skill);
         watchGems();
-        campaign_.plays.push_back({result, attempt, upgradesLeft});
+        campaign_.plays.push_back({result, attempt, upgradesLeft, coins});
         if (onPlayed_) {
             onPlayed_(result);
         }

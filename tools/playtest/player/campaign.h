@@ -22,6 +22,8 @@ struct CampaignPlay {
     int attempt;
     /// The kitchen's upgrades that were still for sale as the play began.
     int upgradesLeft;
+    /// What the player had before it went shopping for this play.
+    int coinsBeforeShopping;
 };
 
 struct Campaign {
