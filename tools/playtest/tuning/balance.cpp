@@ -5,10 +5,13 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "data/game_data.h"
 #include "level/controller/level_score.h"
 #include "playtest/player/campaign.h"
 #include "playtest/player/saved_games.h"
+#include "playtest/tuning/prices.h"
 #include "playtest/tuning/tuning_verbs.h"
 #include "playtest/tuning/variety.h"
 
@@ -19,7 +22,6 @@ constexpr int kMostCasualPlays = 200;
 constexpr int kMostExpertPlays = 140;
 constexpr int kMostCasualTries = 5;
 constexpr int kLevelsWonAtOnce = 5;
-constexpr int kMostLevelsBetweenUpgrades = 3;
 /// A kitchen is finished in this last share of its restaurant's levels.
 constexpr double kLateShare = 0.3;
 /// The first finish of this global level never gives three stars.
@@ -84,6 +86,14 @@ Verdict judgeCasualCampaign(const Campaign& campaign) {
     verdict.summary += "; kitchens finished at their levels";
     for (const RestaurantInfo& restaurant : kRestaurants) {
         judgeUpgrades(campaign, restaurant, verdict);
+    }
+    // The tuner prices each kitchen for a range of these.
+    verdict.summary += "; came in with";
+    for (const RestaurantInfo& restaurant : kRestaurants) {
+        const auto first = std::ranges::find(campaign.plays, restaurant.number,
+                                             [](const CampaignPlay& play) { return play.result.restaurant; });
+        verdict.summary +=
+            first == campaign.plays.end() ? " -" : fmt::format(" {}", first->coinsBeforeShopping);
     }
     return verdict;
 }

@@ -56,7 +56,7 @@ constexpr LevelPlan kDonuts[] = {
     {"dishes1+trash1"},
     {"coins1"},
     {"coins1+time1"},
-    {"dishes1+burn1"},
+    {"dishes1+time1"},
     {"coins1+trash1", 2},
     {"coins1+time1+burn1", 2},
     {"dishes1+time1", 2},
@@ -102,7 +102,7 @@ constexpr LevelPlan kBurgers[] = {
     {"likes1+trash1"},
     {"dishes1"},
     {"coins1+time1", 2},
-    {"coins1+burn1"},
+    {"coins1"},
     {"coins1+trash1+burn1", 2},
     {"dishes1+time1+nlc1", 2},
     {"coins1+time1+burn1", 2},
@@ -117,18 +117,17 @@ constexpr int kBreakfastPurchases[] = {3, 3, 4, 7};
 /// orders, for sale from level 15 on, last.
 constexpr int kPurchases[] = {0, 1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16};
 
-/// The burger bar offers its third upgrade from its third level on, and the Indian restaurant, which has its
-/// prices, comes in richer; with the fourth a level after the third, neither can buy several at once there
-/// and then wait long for the next.
+/// The burger bar's prices serve the Indian restaurant too, and so a range of arrivals as wide as both; with
+/// the fourth upgrade planned a level after the third, its price stays low for the poorest of them.
 constexpr int kBurgerPurchases[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 13, 14, 16};
 
 constexpr RestaurantPlan kPlans[] = {
-    {kBreakfastRestaurant, kBreakfast, kBreakfastPurchases, kBreakfastPrices, 0},
-    {kFishRestaurant, kFish, kPurchases, {}, 950},
-    {kBistroRestaurant, kBistro, kPurchases, {}, 1600},
-    {kDonutRestaurant, kDonuts, kPurchases, {}, 1570},
-    {kPizzaRestaurant, kPizza, kPurchases, {}, 1700},
-    {kBurgerRestaurant, kBurgers, kBurgerPurchases, {}, 1300},
+    {kBreakfastRestaurant, kBreakfast, kBreakfastPurchases, kBreakfastPrices, {}},
+    {kFishRestaurant, kFish, kPurchases, {}, {900, 1300}},
+    {kBistroRestaurant, kBistro, kPurchases, {}, {900, 1650}},
+    {kDonutRestaurant, kDonuts, kPurchases, {}, {1150, 2000}},
+    {kPizzaRestaurant, kPizza, kPurchases, {}, {1150, 2250}},
+    {kBurgerRestaurant, kBurgers, kBurgerPurchases, {}, {1000, 2500}},
 };
 
 } // namespace

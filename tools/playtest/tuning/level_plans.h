@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "playtest/tuning/prices.h"
+
 // The part of the level data that is a designer's choice. The rest is measured.
 
 namespace zestivo {
@@ -26,8 +28,8 @@ struct RestaurantPlan {
     /// As in PlistDataVariables::kitchen; where it is empty, the prices follow from what the casual player
     /// earns.
     std::span<const int> prices;
-    /// What the casual player brings from the restaurant before, as a campaign measures it.
-    int coinsBroughtAlong;
+    /// What the casual player brings from the restaurant before, as campaigns on many seeds measure it.
+    CoinRange coinsBroughtAlong;
 };
 
 /// The Indian restaurant has the burger bar's.

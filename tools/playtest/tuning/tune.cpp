@@ -3,12 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 #include "data/remote/level_keys.h"
 #include "data/remote/level_sources.h"
 #include "playtest/tuning/level_plans.h"
+#include "playtest/tuning/prices.h"
 #include "playtest/tuning/thresholds.h"
 #include "playtest/tuning/tuning_verbs.h"
 #include "progression/upgrades/recommendation.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kCasualPlays = 40;
 constexpr int kExpertPlays = 24;
-/// An upgrade costs this share of what the casual player has on it, so that a poorer campaign than the
-/// usual one buys it a level later at most.
-constexpr double kShareOfPurse = 0.85;
-constexpr int kRoundPrice = 10;
 constexpr int kUpgradesPerItem = 2;
 
 constexpr const char* kOpening = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -62,66 +59,70 @@ void report(int globalLevel, std::string_view targets, const Findings& casual, c
                scores.threeStars);
 }
 
-/// Sets the price of each upgrade to a share of what the casual player has when the plan says that it buys
-/// it.
-class PriceList {
-public:
-    explicit PriceList(int restaurant)
-        : restaurant_(restaurant),
-          plan_(planOf(restaurant)),
-          coins_(plan_.coinsBroughtAlong),
-          prices_(plan_.prices.begin(), plan_.prices.end()) {
-        for (const KitchenItem& item : kitchenItemsOf(restaurant)) {
-            kitchen_.push_back({.item = item});
-        }
-        if (prices_.empty()) {
-            prices_.resize(priceKeysOf(restaurant).size());
-        }
-    }
-
-    void buyBefore(int level) {
-        for (const int at : plan_.purchaseLevels) {
-            if (at == level && plan_.prices.empty()) {
-                buy(level);
-            }
-        }
-    }
-
-    void earn(int coins) { coins_ += coins; }
-    int coins() const { return coins_; }
-    const std::vector<int>& prices() const { return prices_; }
-
-private:
-    void buy(int level) {
-        const std::optional<int> itemId = recommendedItem(kitchen_, level);
-        const auto state = std::ranges::find(kitchen_, itemId, [](const ItemState& s) { return s.item.id; });
-        const bool isForSale = itemId && (!state->item.unlocksAt || level >= *state->item.unlocksAt);
-        if (!isForSale) {
-            throw std::runtime_error(
-                fmt::format("{}: nothing is for sale before level {}", sceneNameOf(restaurant_), level + 1));
-        }
-        const int price = static_cast<int>(std::lround(coins_ * kShareOfPurse / kRoundPrice)) * kRoundPrice;
-        prices_[kUpgradesPerItem * state->item.id + state->level - 1] = price;
-        coins_ -= price;
-        ++state->level;
-    }
-
-    int restaurant_;
-    const RestaurantPlan& plan_;
-    int coins_;
-    std::vector<int> prices_;
-    std::vector<ItemState> kitchen_;
+/// The kitchen's upgrades in the order that the game recommends them, each with its place in the price list.
+struct PricedUpgrade {
+    Purchase purchase;
+    std::size_t priceKey;
 };
+
+std::vector<PricedUpgrade> upgradesInOrder(int restaurant) {
+    const RestaurantPlan& plan = planOf(restaurant);
+    std::vector<ItemState> kitchen;
+    for (const KitchenItem& item : kitchenItemsOf(restaurant)) {
+        kitchen.push_back({.item = item});
+    }
+    std::vector<PricedUpgrade> upgrades;
+    while (const std::optional<int> itemId = recommendedItem(kitchen, levelCountOf(restaurant) - 1)) {
+        ItemState& state = *std::ranges::find(kitchen, *itemId, [](const ItemState& s) { return s.item.id; });
+        const std::size_t index = upgrades.size();
+        if (index >= plan.purchaseLevels.size()) {
+            throw std::runtime_error(
+                fmt::format("{}: not every upgrade is planned", sceneNameOf(restaurant)));
+        }
+        const Purchase purchase{.plannedAt = plan.purchaseLevels[index],
+                                .forSaleFrom = state.item.unlocksAt.value_or(0)};
+        upgrades.push_back(
+            {purchase, static_cast<std::size_t>(kUpgradesPerItem * state.item.id + state.level - 1)});
+        ++state.level;
+    }
+    return upgrades;
+}
+
+/// Prices the upgrades from what the casual player earns in each level.
+std::vector<int> priceList(int restaurant, const std::vector<int>& earnings) {
+    const RestaurantPlan& plan = planOf(restaurant);
+    if (!plan.prices.empty()) {
+        return {plan.prices.begin(), plan.prices.end()};
+    }
+    const std::vector<PricedUpgrade> upgrades = upgradesInOrder(restaurant);
+    PricingPlan pricing{.earnings = earnings, .broughtAlong = plan.coinsBroughtAlong};
+    for (const PricedUpgrade& upgrade : upgrades) {
+        pricing.purchases.push_back(upgrade.purchase);
+    }
+    const std::vector<int> inOrder = pricesFor(pricing);
+    fmt::print(stderr, "{} costs {} in all and pays {}\n", sceneNameOf(restaurant),
+               std::accumulate(inOrder.begin(), inOrder.end(), 0),
+               std::accumulate(earnings.begin(), earnings.end(), 0));
+    for (const int arrival : {plan.coinsBroughtAlong.least, plan.coinsBroughtAlong.most}) {
+        const std::vector<int> levels = purchaseLevels(pricing, inOrder, arrival);
+        fmt::print(stderr, "{} with {} coins buys at {}\n", sceneNameOf(restaurant), arrival,
+                   fmt::join(levels, " "));
+    }
+    std::vector<int> prices(priceKeysOf(restaurant).size());
+    for (std::size_t index = 0; index < upgrades.size(); ++index) {
+        prices[upgrades[index].priceKey] = inOrder[index];
+    }
+    return prices;
+}
 
 std::string tunedText(const LevelSource& source, std::uint64_t seed) {
     const int restaurant = source.restaurant;
     const RestaurantPlan& plan = planOf(restaurant);
     WorldText world{source.worldPrefix};
-    PriceList prices(restaurant);
+    std::vector<int> earnings;
     for (int level = 0; level < levelCountOf(restaurant); ++level) {
         const int globalLevel = globalLevelOf(restaurant, level);
         const std::uint64_t firstSeed = (seed * kGlobalLevels + globalLevel) * kCasualPlays;
-        prices.buyBefore(level);
         const Findings casual =
             runTrial({restaurant, level, kCasual, upgradesPlannedBy(plan, level)}, kCasualPlays, firstSeed);
         const Findings expert =
@@ -132,12 +133,12 @@ std::string tunedText(const LevelSource& source, std::uint64_t seed) {
         addVariant(world, restaurant, level, tuned.first, false);
         addVariant(world, restaurant, level, tuned.replay, true);
         world.text += '\n';
-        prices.earn(casual.meanCoinsWith(tuned.first.target));
+        earnings.push_back(casual.meanCoinsWith(tuned.first.target));
     }
-    fmt::print(stderr, "{} leaves with {} coins\n", sceneNameOf(restaurant), prices.coins());
+    const std::vector<int> prices = priceList(restaurant, earnings);
     const std::vector<std::string> priceKeys = priceKeysOf(restaurant);
     for (std::size_t index = 0; index < priceKeys.size(); ++index) {
-        world.add(priceKeys[index], "integer", std::to_string(prices.prices()[index]));
+        world.add(priceKeys[index], "integer", std::to_string(prices[index]));
     }
     return world.text;
 }
