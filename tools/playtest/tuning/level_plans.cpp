@@ -92,7 +92,7 @@ constexpr LevelPlan kBurgers[] = {
     {"coins1+burn1"},
     {"dishes1+time1"},
     {"coins1"},
-    {"dishes1+burn1"},
+    {"coins1+burn1"},
     {"coins1+time1", 2},
     {"coins1+trash1"},
     {"dishes1"},
