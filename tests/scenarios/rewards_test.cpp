@@ -6,6 +6,7 @@
 #include "level_steps.h"
 #include "playtest/player/level_player.h"
 #include "playtest/player/navigator.h"
+#include "progression/daily_reward/daily_rewards.h"
 #include "progression/time/game_time_manager.h"
 #include "support/scripted_services.h"
 #include "support/world_steps.h"
@@ -45,6 +46,14 @@ protected:
         return {after[0] - before[0], after[1] - before[1], after[2] - before[2]};
     }
 
+    /// Starts the game again on the day of a claim, which shows what was claimed and offers nothing more.
+    void expectNothingMoreToday(int claimedDays) {
+        launchDaysLater(0);
+        openFromMenu("DailyReward");
+        EXPECT_FALSE(isShown("Bg/Claim")) << "it has been claimed today";
+        EXPECT_EQ(std::ssize(findAllByPath("Claimed")), claimedDays);
+    }
+
     static std::array<int, 3> possessions() {
         return {keys::coinsCount.get(), keys::diamondsCount.get(),
                 keys::b_Candies.get() + keys::b_CupCakes.get() + keys::b_fastCooking.get() +
@@ -60,16 +69,16 @@ TEST_F(Rewards, TenDaysInARowPayTheWholeSequenceAndAMissedDayBeginsItAnew) {
     launchDaysLater(1);
     EXPECT_EQ(claimDailyReward(), sequence[1]);
 
-    launchDaysLater(0);
-    openFromMenu("DailyReward");
-    EXPECT_FALSE(isShown("Bg/Claim")) << "it has been claimed today";
-    EXPECT_EQ(findAllByPath("Claimed").size(), 2U);
+    expectNothingMoreToday(2);
 
-    launchDaysLater(2);
+    launchDaysLater(1);
     for (const std::array<int, 3>& reward : sequence) {
-        EXPECT_EQ(claimDailyReward(), reward);
+        // The first of these follows a day without playing.
         launchDaysLater(1);
+        EXPECT_EQ(claimDailyReward(), reward);
     }
+    expectNothingMoreToday(kRewardDays);
+    launchDaysLater(1);
     EXPECT_EQ(claimDailyReward(), sequence[0]);
 }
 

@@ -17,15 +17,12 @@ namespace keys = SharedPreferences;
 constexpr int kFirstGiftBooster = 1;
 
 void storeClaim(int day) {
-    if (day == kRewardDays) {
-        // With the dates left as they are, the next day calculation begins the sequence anew.
-        keys::DailyRewardCounter.set(0);
-    } else {
-        const std::chrono::local_seconds now = GameTimeManager::GetLocalTime();
-        keys::DailyRewardCounter.set(day);
-        keys::DateForClaimReward.set(toDateText(now));
-        keys::DateForNextReward.set(toDateText(now + std::chrono::days(1)));
-    }
+    const std::chrono::local_seconds now = GameTimeManager::GetLocalTime();
+    // After the last day the counter starts again, and the claim's dates keep a second start that day from
+    // paying the first day at once.
+    keys::DailyRewardCounter.set(day == kRewardDays ? 0 : day);
+    keys::DateForClaimReward.set(toDateText(now));
+    keys::DateForNextReward.set(toDateText(now + std::chrono::days(1)));
     keys::CanReciveDailyReward.set(false);
 }
 
