@@ -1,4 +1,6 @@
+#include <map>
 #include <random>
+#include <set>
 
 #include "common/tutorial_gate.h"
 #include "dishline/cookware/cookware.h"
@@ -6,6 +8,7 @@
 #include "engine/input/collider.h"
 #include "level/popups/show_burn_msg.h"
 #include "level/targets/target_handler.h"
+#include "scenes/kitchens/course_art.h"
 #include "support/dish_line_steps.h"
 
 namespace zestivo {
@@ -315,6 +318,74 @@ TEST_F(DishLineScenario, TheBurnOfferPointsAtTheOvenAndNotAtTheTraysNumber) {
     const Handle<Object> spotlight = ShowBurnMsg::Instance->burnBlack;
     ASSERT_TRUE(stepUntil([&] { return spotlight->isActive(); }));
     EXPECT_NEAR(picturePoint(*spotlight).y, picturePoint(*station("3_1")).y, 40);
+}
+
+/// Where the food lies in each pan or oven of a kitchen, by the cookware's name, in pixels of the picture.
+std::map<std::string, Vec2> foodPointsOf(int restaurant) {
+    const KitchenLayout& layout = kitchenLayoutOf(restaurant);
+    std::map<std::string, Vec2> points;
+    for (const MenuCourse* course : {&kMainCourse, &kEntreeCourse}) {
+        const Slots& pans = stationsOf(layout, *course).pans;
+        for (int index = 0; index < std::ssize(pans.at); ++index) {
+            points[slotName(course->itemId, index)] = pans.at[index] + pans.food;
+        }
+    }
+    return points;
+}
+
+/// The cookware of every dish that has burnt, by name.
+std::set<std::string> burntCookware() {
+    std::set<std::string> names;
+    for (const Handle<Object>& object : allActiveObjects()) {
+        const Handle<CookTimer> timer = object->get<CookTimer>();
+        if (timer && timer->isDishBurned && timer->cookware()) {
+            names.insert(timer->cookware()->object().name());
+        }
+    }
+    return names;
+}
+
+TEST_F(DishLineScenario, EveryBurnOfferShinesOnTheFoodThatBurnt) {
+    constexpr float kPixelsOff = 4;
+    constexpr int kGemsForEveryContinue = 100;
+    for (const RestaurantInfo& kitchen : kRestaurants) {
+        SCOPED_TRACE(kitchen.sceneName);
+        TargetHandler::set({.burn = 0});
+        open(kitchen.number, true);
+        keys::diamondsCount.set(kGemsForEveryContinue);
+        const std::map<std::string, Vec2> foodPoints = foodPointsOf(kitchen.number);
+        for (const MenuCourse* course : courses()) {
+            // A tap too many does nothing; the breakfast bar fries in every pan from one box.
+            const int taps = static_cast<int>(foodPoints.size());
+            if (isBaked()) {
+                tapBox(course->baseId, taps);
+                tapBox(course->itemId, taps);
+                // The last tray goes into the first oven.
+                const Slots& trays = stationsOf(kitchenLayoutOf(restaurant), *course).plates;
+                for (int tray = static_cast<int>(trays.at.size()); tray >= 1; --tray) {
+                    tapStation(slot(course->baseId, tray));
+                }
+            } else {
+                tapBox(course->itemId, taps);
+            }
+        }
+
+        std::set<std::string> shownBurnt;
+        const Handle<Object> spotlight = ShowBurnMsg::Instance->burnBlack;
+        while (shownBurnt.size() < foodPoints.size()) {
+            ASSERT_TRUE(stepUntil([&] { return spotlight->isActive(); })) << shownBurnt.size() << " shown";
+            std::set<std::string> burnt = burntCookware();
+            for (const std::string& shown : shownBurnt) {
+                burnt.erase(shown);
+            }
+            ASSERT_EQ(burnt.size(), 1U) << "one dish burns at a time";
+            const std::string& cookware = *burnt.begin();
+            EXPECT_LT(distance({picturePoint(*spotlight), 0}, {foodPoints.at(cookware), 0}), kPixelsOff)
+                << cookware;
+            shownBurnt.insert(cookware);
+            pressWhenReady("BurnMsg/Bg/Continue");
+        }
+    }
 }
 
 } // namespace

@@ -126,17 +126,8 @@ void OvenTimer::turnBurnt() {
             tint(*meal, rules_.burntMealTint);
         }
     }
-    reportBurnt();
+    ShowBurnMsg::reportBurnt(object());
     SharedPreferences::totalDishesBurnt.add(1);
-}
-
-void OvenTimer::reportBurnt() const {
-    // The message looks for an oven under the name of the tray with its number, which need not be this tray.
-    std::string slotCode = object().name();
-    slotCode.back() = cookware()->object().name().back();
-    if (ShowBurnMsg::Instance) {
-        ShowBurnMsg::Instance->ShowMessage(slotCode, Vec2(object().position()));
-    }
 }
 
 void OvenTimer::setBakingFlag(bool baking) const {

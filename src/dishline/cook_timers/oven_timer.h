@@ -26,7 +26,6 @@ private:
     void turnCooked() override;
     void turnBurnt() override;
     void swapInBakedMeal();
-    void reportBurnt() const;
     void setBakingFlag(bool baking) const;
     DishHolder& tray() const;
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "engine/scene/component.h"
 
 namespace zestivo {
@@ -19,9 +16,8 @@ public:
     /// For the stations; it does nothing in a scene without this component.
     static void reportBurnt(const Object& item);
 
-    /// `dishName` carries the slot code of its cookware, such as "3_1". `burntAt` is where that is in the
-    /// world, for the kitchens that have no table of their own.
-    void ShowMessage(std::string_view dishName, std::optional<Vec2> burntAt = {});
+    /// `burntAt` is where the burnt food lies in the world, which the opening of the surround is centred on.
+    void ShowMessage(Vec2 burntAt);
     void HideBurnMessage();
 
 private:
