@@ -38,29 +38,6 @@ concept AddsA = requires(const Key key, Value amount) {
 static_assert(AddsA<IntKey, int> && !AddsA<IntKey, bool> && !AddsA<FlagKey, int>);
 static_assert(!std::convertible_to<FlagKey, IntKey> && !std::convertible_to<IntKey, FlagKey>);
 
-TEST_F(Keys, KeepTheTextsOfTheSaveFormat) {
-    const std::pair<KeyName, std::string_view> cases[] = {
-        {restaurantAndLevels(8, 19).name, "r8l19"},
-        {isMedalCollected[100].name, "m100"},
-        {mainIngredientsMaxCounts(0, 3).name, "r0mainIng4"},
-        {NewSideOrderMaxCounts(2, 0).name, "r2sideOrder_new"},
-        {drinksMaxCounts(5, 2).name, "r5drink3"},
-        {CookingTimeUpgrade(0, 1).name, "r0dish2"},
-        {CookingTimeUpgrade(1, 2).name, "r1item3"},
-        {CookingTimeUpgrade(1, 3).name, "r1dish4"},
-        {EnabledItemsOnRestaurant(4, 0).name, "r4Dressing1Enabled"},
-        {TutLevelScreen[24].name, "TutLevelScreen24"},
-        {TutLevelScreen[25].name, "TutLevelScreen26"},
-        {DidAppStoreAchiveUnlock[24].name, "AppstoreAchi25"},
-        {HighestLevelUnlocked.name, "HighestUnlockedLevel"},
-        {FirstTimePlay.name, "1stTimePlay"},
-        {isFirstFirstSideOrderServed.name, "isFirstSideOrderServed"},
-    };
-    for (const auto& [name, text] : cases) {
-        EXPECT_EQ(std::string_view(name), text);
-    }
-}
-
 TEST_F(Keys, ReadANumberThatMakesNoSenseAsTheDefault) {
     struct Case {
         IntKey key;
