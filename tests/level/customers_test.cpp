@@ -49,6 +49,28 @@ TEST(Orders, AreOneCodeForEachUnit) {
     EXPECT_EQ(orderCodeOf("AD1(copy)"), "AD1");
 }
 
+TEST(Orders, AreSoldForThePricesOfTheirItems) {
+    const struct {
+        int restaurant;
+        const char* code;
+        Ids ingredients;
+        int price;
+    } cases[] = {
+        {kBreakfastRestaurant, "C", {kCookieId}, 8},
+        {kBreakfastRestaurant, "CD1", {kCookieId, kCookieDressing1Id}, 10},
+        {kBreakfastRestaurant, "CD3", {kCookieId, kCookieDressing3Id}, 10},
+        // The second dressing of each pair is free.
+        {kBreakfastRestaurant, "CD1D2", {kCookieId, kCookieDressing1Id, kCookieDressing2Id}, 10},
+        {kBreakfastRestaurant, "CD3D4", {kCookieId, kCookieDressing3Id, kCookieDressing4Id}, 10},
+        {kBreakfastRestaurant, "D", {kDrinkId}, 6},
+        {kFishRestaurant, "AD1", {kEntreeBaseId, kCookedEntreeItemId, kEntreeDressingId}, 12},
+        {kFishRestaurant, "S", {kSideOrderId}, 5},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(priceOfDish(each.restaurant, each.ingredients), each.price) << each.code;
+    }
+}
+
 TEST_F(Customers, AcceptOnlyTheExactDishAndPayForEachItemOnce) {
     open(kFishRestaurant, 0, kOutOfReach);
     const Customer customer = seatedCustomerWho("1MD1,1M,1D");
