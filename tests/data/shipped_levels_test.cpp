@@ -6,6 +6,7 @@
 
 #include "data/game_data.h"
 #include "data/level_data.h"
+#include "data/remote/level_keys.h"
 #include "data/remote/level_sources.h"
 #include "data/remote/plist.h"
 #include "data/start_up.h"
@@ -241,6 +242,32 @@ TEST_F(ShippedLevels, VaryTheirTargets) {
         for (std::size_t level = 2; level < sets.size(); ++level) {
             EXPECT_FALSE(sets[level] == sets[level - 1] && sets[level] == sets[level - 2]) << level;
         }
+    }
+}
+
+TEST_F(ShippedLevels, GiveTheKitchenPricesInTheOrderOfTheirKeys) {
+    const struct {
+        int restaurant;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {kBreakfastRestaurant, {"W1KU_1", "W1KU_2", "W1KU_3.1", "W1KU_3.2"}},
+        {kFishRestaurant,
+         {"W2KU_1.1", "W2KU_1.2", "W2KU_2.1", "W2KU_2.2", "W2KU_3.1", "W2KU_3.2", "W2KU_4.1", "W2KU_4.2",
+          "W2KU_5.1", "W2KU_5.2", "W2KU_6.1", "W2KU_6.2"}},
+    };
+    // Each key gets a price of its own, so that the order of the list shows in the prices.
+    constexpr int kFirstPrice = 100;
+    for (const auto& [restaurant, keys] : cases) {
+        const LevelSource& source = levelSourceOf(restaurant);
+        PlistDictionary dictionary = ManipulateXMLString(loadText(source.defaultText));
+        std::vector<int> prices;
+        for (const std::string& key : keys) {
+            prices.push_back(kFirstPrice + std::ssize(prices));
+            dictionary[key] = std::to_string(prices.back());
+        }
+        const std::optional<PlistDataVariables> record = GetDataFromDictionary(dictionary, source);
+        ASSERT_TRUE(record) << restaurant;
+        EXPECT_EQ(record->kitchen, prices) << restaurant;
     }
 }
 
