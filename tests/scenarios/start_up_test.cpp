@@ -1,4 +1,6 @@
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/system/preferences.h"
 #include "playtest/temporary_folder.h"
@@ -62,6 +64,30 @@ TEST_F(StartUp, OpensTheLastRestaurantsFirstLevelOnlyWhenItIsLocked) {
     }
 }
 
+TEST_F(StartUp, TheLoadingScreenLetsTheKitchenInOnlyOnceItsTwoSecondBarIsFull) {
+    goToWorldScreen(*this);
+    openLevelPopup(*this, 0);
+    press("LevelSelectPopup/Bg/PlayBtn");
+
+    std::string lastPercent;
+    int framesShown = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        if (activeSceneName() != kStartSceneName) {
+            return true;
+        }
+        if (const Handle<Object> percent = findByPath("Loading/Percent")) {
+            lastPercent = shownText(*percent).value_or("");
+            ++framesShown;
+        }
+        return false;
+    }));
+    EXPECT_EQ(lastPercent, "100%");
+    // Whichever kitchen comes next, the bar takes the same time.
+    constexpr double kBarSeconds = 2;
+    constexpr double kFrame = 1.0 / kFramesPerSecond;
+    EXPECT_NEAR(framesShown * kFrame, kBarSeconds, 2 * kFrame);
+}
+
 TEST_F(StartUp, ReadsStoredNonsenseAsDefaults) {
     preferences::setInt("latestUnlockedRestaurant", 7);
     preferences::setInt("SelectedLevelOrg", 400);
@@ -73,6 +99,38 @@ TEST_F(StartUp, ReadsStoredNonsenseAsDefaults) {
     tap(kFrontRestaurant);
     stepSeconds(0.5);
     EXPECT_TRUE(isTextShown("Breakfast Diner"));
+}
+
+TEST(SplashWait, OffersPlayOnlyOnceTheLevelDataAndTheDateHaveCome) {
+    constexpr float kForever = 3600;
+    // The page that is held back; the other answers at once, the index with nothing to download.
+    for (const char* held : {"index", "time"}) {
+        SCOPED_TRACE(held);
+        std::optional<ConfigServer> server(std::in_place);
+        server->serve("index", {.status = 404});
+        server->serve("time", {.date = "Mon, 02 Jun 2025 12:00:00 GMT"});
+        server->serve(held, {.delaySeconds = kForever});
+        const TemporaryFolder folder;
+        const std::string settingsFile = folder.path() / "settings.json";
+        std::ofstream(settingsFile) << R"({"indexUrl": ")" << server->addressOf("index")
+                                    << R"(", "timeServerUrl": ")" << server->addressOf("time") << R"("})";
+
+        GameRun game({.settingsFile = settingsFile});
+        skipStoryAndLessons();
+        ASSERT_TRUE(game.stepUntil([] {
+            const Handle<Object> percent = findByPath("Loading/Percent");
+            return percent && shownText(*percent) == "100%";
+        }));
+        // Longer than the bar's last clip takes to bring Play up, and far shorter than the request's
+        // time-out.
+        constexpr double kWellAfterTheBar = 0.5;
+        game.stepSeconds(kWellAfterTheBar);
+        EXPECT_FALSE(isPlayOffered());
+
+        // A server that has gone answers nothing, and the game goes on without it.
+        server.reset();
+        EXPECT_TRUE(game.stepUntil(isPlayOffered));
+    }
 }
 
 TEST(TimeCheck, GrantsTheDayOnlyOnTheServersDateAndWarnsOnlyOfAnother) {
