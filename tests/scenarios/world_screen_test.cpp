@@ -244,6 +244,24 @@ TEST_F(WorldScreen, TheTogglesSilenceTheGameAndAreRemembered) {
     EXPECT_EQ(speaker().listenerVolume(), 1);
 }
 
+TEST_F(WorldScreen, TheIndianKitchenGoesOnWithTheWorldTune) {
+    winLevelsBefore(globalLevelOf(kIndianRestaurant, 0));
+    goToWorldScreen(*this);
+    ASSERT_EQ(frontPicture(), "world/indian");
+    speaker().forgetPlayed();
+    openLevelPopup(*this, 0);
+    startChosenLevel(*this);
+    ASSERT_TRUE(stepUntil([] { return findByPath("Kitchen") != nullptr; }));
+    stepSeconds(1);
+
+    EXPECT_EQ(activeSceneName(), restaurantInfo(kIndianRestaurant).sceneName);
+    EXPECT_TRUE(speaker().isLooping("music/world"));
+    for (const auto& [sound, times] : speaker().played()) {
+        EXPECT_FALSE(sound.starts_with("music/"))
+            << sound << ": the tune is neither started again nor replaced";
+    }
+}
+
 TEST_F(WorldScreen, TheHeartsOpenAMessageThatGoesAgain) {
     goToWorldScreen(*this);
     press("TopBar/Hearts");

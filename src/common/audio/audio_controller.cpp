@@ -82,23 +82,4 @@ void AudioController::restoreListenerVolume() {
     setListenerVolume(SharedPreferences::ISVolumeOff.get() ? 0 : 1);
 }
 
-void TuneOverride::onFirstFrame() {
-    swapTunes();
-}
-
-void TuneOverride::onDestroy() {
-    if (swapped_) {
-        swapTunes();
-    }
-}
-
-void TuneOverride::swapTunes() {
-    if (AudioController::Instance) {
-        AudioSource& track = *AudioController::Instance->sceneBackgroundSounds.at(track_);
-        track.stop();
-        std::swap(track.clip, tune_);
-        swapped_ = !swapped_;
-    }
-}
-
 } // namespace zestivo

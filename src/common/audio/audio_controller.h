@@ -48,19 +48,4 @@ private:
     void onFrame() override;
 };
 
-/// Puts a scene's own tune on a track for as long as the scene lasts, where two screens share the track.
-class TuneOverride final : public Component {
-public:
-    TuneOverride(int track, Sound tune) : track_(track), tune_(tune) {}
-
-private:
-    void onFirstFrame() override;
-    void onDestroy() override;
-    void swapTunes();
-
-    int track_;
-    Sound tune_;
-    bool swapped_ = false;
-};
-
 } // namespace zestivo

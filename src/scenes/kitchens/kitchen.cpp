@@ -1,6 +1,5 @@
 #include "scenes/kitchens/kitchen.h"
 
-#include "common/audio/audio_controller.h"
 #include "common/tags.h"
 #include "data/restaurants.h"
 #include "dishline/bins/trash_bin.h"
@@ -27,9 +26,6 @@ void addRoom(Object& root, const KitchenLayout& layout) {
     room.add<SpriteRenderer>(spriteOf(layout, "room"));
     root.addChild("Counter", pictureToWorld(kCounterAt, kCounterDepth))
         .add<SpriteRenderer>(spriteOf(layout, "counter"));
-    if (layout.tune) {
-        room.add<TuneOverride>(layout.restaurant, loadSound(layout.tune));
-    }
 }
 
 void addBin(const Kitchen& kitchen) {

@@ -60,8 +60,6 @@ struct SideStation {
 struct KitchenLayout {
     int restaurant;
     const char* sheet;
-    /// A tune of its own, for a restaurant whose track is also another screen's.
-    const char* tune = nullptr;
     Course main;
     Course entree;
     /// By dressing number, from 1.

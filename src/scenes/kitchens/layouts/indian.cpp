@@ -7,7 +7,6 @@ KitchenLayout indianLayout() {
     return {
         .restaurant = kIndianRestaurant,
         .sheet = "indian",
-        .tune = "music/indian",
         .main = {.baseBox = Place{.at = {667, 684}, .tap = {140, 112}},
                  .itemBox = Place{.at = {1134, 684}, .tap = {140, 112}},
                  .plates = {.at = {{667, 538}, {531, 538}, {803, 538}},
