@@ -85,6 +85,14 @@ void step(const Call& call) {
     call.run.step(frames);
 }
 
+/// What has started since the last time it was asked, and what loops now.
+void tellHeard(const Call& call) {
+    RecordingSpeaker& speaker = call.run.speaker();
+    call.answer["started"] = speaker.played();
+    call.answer["looping"] = speaker.looping();
+    speaker.forgetPlayed();
+}
+
 void storeNumber(const Call& call) {
     const auto [key, value] = call.twoWords();
     preferences::setInt(key, Call::parse<int>(value));
@@ -100,6 +108,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME", [](const Call& call) { call.run.key(upperCase(call.rest)); }},
     {"press", "END/OF/PATH", [](const Call& call) { call.run.pressWhenReady(call.rest); }},
     {"tree", "", [](const Call& call) { call.answer.update(sceneTree()); }},
+    {"heard", "", tellHeard},
     {"get", "KEY", [](const Call& call) { call.answer["value"] = storedValue(call.rest); }},
     {"set", "KEY INTEGER", storeNumber},
     {"scene", "NAME", [](const Call& call) { loadScene(call.rest); }},

@@ -27,6 +27,16 @@ bool RecordingSpeaker::isLooping(std::string_view path) const {
     });
 }
 
+std::vector<std::string> RecordingSpeaker::looping() const {
+    std::vector<std::string> paths;
+    for (const auto& [id, voice] : voices_) {
+        if (voice.loops && !voice.paused) {
+            paths.push_back(voice.sound.path());
+        }
+    }
+    return paths;
+}
+
 void RecordingSpeaker::play(int voice, Sound sound, float, bool loops) {
     ++timesPlayed_[sound.path()];
     voices_[voice] = {.sound = sound, .loops = loops};

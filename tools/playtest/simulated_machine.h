@@ -19,6 +19,8 @@ public:
     int timesPlayed(std::string_view path) const;
     /// Whether that sound is looping now and is not paused.
     bool isLooping(std::string_view path) const;
+    /// The sounds that are looping now and are not paused.
+    std::vector<std::string> looping() const;
     float listenerVolume() const { return listenerVolume_; }
     void forgetPlayed() { timesPlayed_.clear(); }
     /// By path, how often each sound has been started since it was last forgotten.
