@@ -1,10 +1,12 @@
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "common/choice.h"
 #include "common/tags.h"
 #include "data/game_data.h"
 #include "engine/display/camera.h"
 #include "engine/scene/search.h"
+#include "level/customers/customer_sounds_manager.h"
 #include "level/customers/patience_bar.h"
 #include "level/main_game_controller.h"
 #include "level/serving/customer_choice.h"
@@ -37,6 +39,10 @@ Rect areaInBubble(const Object& product, const Object& bubble) {
     const Space world = product.worldSpace();
     const Vec2 size = Vec2(glm::length(world.x), glm::length(world.z)) * MeshRenderer::kSide;
     return Rect::around(Vec2(world.origin - bubble.position()) * kPixelsPerUnit, size * kPixelsPerUnit);
+}
+
+CustomerSoundsManager& voiceOf(const CustomerController& customer) {
+    return *customer.object().getInChildren<CustomerSoundsManager>();
 }
 
 bool showsFace(const CustomerController& customer, std::string_view mood) {
@@ -73,8 +79,12 @@ TEST_F(CustomerLooks, FaceBarAndSpotlightFollowTheWait) {
     EXPECT_EQ(bar.patienceBarFG->color, bar.calm);
     EXPECT_TRUE(bar.LikeIconOnPatienceBar->isActive());
     EXPECT_TRUE(stepUntil([&] { return showsFace(*guest, "blink"); }, 5));
+    EXPECT_TRUE(stepUntil([&] { return showsFace(*guest, "happy"); }, 5)) << "the looks go round";
 
+    const Sound sigh = voiceOf(*guest).impatient;
     ASSERT_TRUE(stepUntil([&] { return showsFace(*guest, "sad"); }));
+    step();
+    EXPECT_EQ(speaker().timesPlayed(sigh.path()), 1);
     EXPECT_NEAR(bar.fullness(), CustomerController::kImpatientShare, 0.01);
     EXPECT_EQ(bar.patienceBarFG->color, bar.uneasy);
     EXPECT_FALSE(bar.LikeIconOnPatienceBar->isActive());
@@ -88,6 +98,20 @@ TEST_F(CustomerLooks, FaceBarAndSpotlightFollowTheWait) {
     step();
     EXPECT_FALSE(guest->BlackImg->isActive());
     EXPECT_TRUE(stepUntil([&] { return !guest; }));
+}
+
+TEST_F(CustomerLooks, AnImpatientSighThatCannotStartIsTriedAgainUntilItIsHeard) {
+    const Handle<CustomerController> guest = firstGuestOf(kBreakfastRestaurant, {.nlc = 0, .likes = 9});
+    CustomerSoundsManager& voice = voiceOf(*guest);
+    const Sound sigh = std::exchange(voice.impatient, Sound());
+    ASSERT_TRUE(stepUntil([&] { return guest->isImpatient(); }));
+    step(3);
+
+    voice.impatient = sigh;
+    step();
+    EXPECT_EQ(speaker().timesPlayed(sigh.path()), 1);
+    step(60);
+    EXPECT_EQ(speaker().timesPlayed(sigh.path()), 1) << "once heard, it is not said again";
 }
 
 TEST_F(CustomerLooks, CandiesRainWhileTheBoosterLastsAndAServedGuestIsDelighted) {

@@ -18,10 +18,11 @@ public:
 private:
     void onWake() override { customer_ = object().getInParents<CustomerController>(); }
 
+    /// A sigh that does not start, for want of a clip or of a free voice, is tried again in the next frame.
     void onFrame() override {
         if (!hasSighed_ && customer_->isImpatient()) {
-            hasSighed_ = true;
             say(impatient);
+            hasSighed_ = object().get<AudioSource>()->isPlaying();
         }
     }
 
