@@ -25,6 +25,10 @@ struct KitchenCase {
     int tapsToBinBurnt = 1;
     int coinsLostByBurning = 0;
     int lifetimeBurns = 1;
+    /// What the slot loops once the food is cooked.
+    const char* cookedLoop = "sounds/sizzle-hot";
+    /// The slot keeps its loop until the food is taken out, burnt or not.
+    bool loopsUntilEmptied = false;
     /// The steps that a walk-through goes through while its first dish is made.
     std::vector<int> walkThrough{2, 3, 4, 5};
 };
@@ -140,9 +144,11 @@ TEST_P(DishLine, ForgottenFoodBurnsOnTimeAndIsThrownAway) {
     const CookTimer& timer = firstTimer(kMainCourse);
     stepSeconds(timer.cookingTime + kitchen.burningSeconds - 0.2);
     EXPECT_TRUE(timer.isDishCooked && !timer.isDishBurned);
+    EXPECT_TRUE(speaker().isLooping(kitchen.cookedLoop));
+    EXPECT_EQ(speaker().timesPlayed(kitchen.cookedLoop), 1);
     stepSeconds(0.4);
     EXPECT_TRUE(timer.isDishBurned);
-    EXPECT_FALSE(isAnythingSizzling());
+    EXPECT_EQ(isAnythingSizzling(), kitchen.loopsUntilEmptied);
     EXPECT_EQ(keys::BurnedDishes.get(), 1);
     EXPECT_EQ(keys::totalDishesBurnt.get(), kitchen.lifetimeBurns);
     EXPECT_EQ(keys::coinsCount.get(), std::max(0, kFewCoins - kitchen.coinsLostByBurning));
@@ -154,6 +160,7 @@ TEST_P(DishLine, ForgottenFoodBurnsOnTimeAndIsThrownAway) {
     EXPECT_FALSE(holdsFood("3_1"));
     EXPECT_EQ(keys::TrashedDishes.get(), 1);
     EXPECT_EQ(speaker().timesPlayed("sounds/trash"), 1);
+    EXPECT_FALSE(isAnythingSizzling());
 }
 
 TEST_P(DishLine, AnUnwantedDishGoesOnlyAtTwoQuickTaps) {
@@ -269,21 +276,25 @@ TEST_P(DishLine, AWalkThroughTakesOnlyThePressThatItAsksForAndLosesNoFood) {
     EXPECT_EQ(plate("1_1").dishCode(), plainCode(kMainCourse));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kitchens, DishLine,
-    testing::Values(KitchenCase{.restaurant = kBreakfastRestaurant,
-                                .burningSeconds = 15,
-                                .tapsToBinBurnt = 2,
-                                .lifetimeBurns = 0,
-                                .walkThrough = {3, 4, 5}},
-                    KitchenCase{.restaurant = kFishRestaurant, .coinsLostByBurning = 10},
-                    KitchenCase{.restaurant = kBistroRestaurant, .tapsToBinBurnt = 2},
-                    KitchenCase{.restaurant = kDonutRestaurant},
-                    KitchenCase{
-                        .restaurant = kPizzaRestaurant, .tapsToBinBurnt = 2, .walkThrough = {2, 3, 4, 5, 6}},
-                    KitchenCase{.restaurant = kBurgerRestaurant},
-                    KitchenCase{.restaurant = kIndianRestaurant}),
-    [](const auto& info) { return "Restaurant" + std::to_string(info.param.restaurant); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, DishLine,
+                         testing::Values(KitchenCase{.restaurant = kBreakfastRestaurant,
+                                                     .burningSeconds = 15,
+                                                     .tapsToBinBurnt = 2,
+                                                     .lifetimeBurns = 0,
+                                                     .walkThrough = {3, 4, 5}},
+                                         KitchenCase{.restaurant = kFishRestaurant, .coinsLostByBurning = 10},
+                                         KitchenCase{.restaurant = kBistroRestaurant, .tapsToBinBurnt = 2},
+                                         KitchenCase{.restaurant = kDonutRestaurant},
+                                         KitchenCase{.restaurant = kPizzaRestaurant,
+                                                     .tapsToBinBurnt = 2,
+                                                     .cookedLoop = "sounds/oven",
+                                                     .loopsUntilEmptied = true,
+                                                     .walkThrough = {2, 3, 4, 5, 6}},
+                                         KitchenCase{.restaurant = kBurgerRestaurant},
+                                         KitchenCase{.restaurant = kIndianRestaurant}),
+                         [](const auto& info) {
+                             return "Restaurant" + std::to_string(info.param.restaurant);
+                         });
 
 TEST_F(DishLineScenario, EveryBoughtBreakfastPanTakesAnEgg) {
     open(kBreakfastRestaurant, true);

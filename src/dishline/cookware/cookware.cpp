@@ -25,32 +25,37 @@ void Cookware::startCooking() {
     greenBar.reset();
     redBar.reset();
     enter(State::Cooking);
-    loop(preparingSfx);
 }
 
 void Cookware::showCooked() {
     enter(State::Cooked);
-    loop(BurningSfx);
     playOnce(CookedSfx);
 }
 
 void Cookware::showBurnt() {
     enter(State::Burnt);
-    loop({});
     playOnce(BurnedSfx);
 }
 
 void Cookware::makeEmpty() {
     enter(State::Empty);
-    loop({});
 }
 
 void Cookware::resumeSound() {
-    if (state_ == State::Cooking) {
-        loop(preparingSfx);
-    } else if (state_ == State::Cooked) {
-        loop(BurningSfx);
+    loop(loopFor(state_));
+}
+
+Sound Cookware::loopFor(State state) const {
+    switch (state) {
+        case State::Cooking:
+            return preparingSfx;
+        case State::Cooked:
+            return BurningSfx;
+        case State::Empty:
+        case State::Burnt:
+            break;
     }
+    return {};
 }
 
 void Cookware::enter(State state) {
@@ -60,6 +65,7 @@ void Cookware::enter(State state) {
     setEmitting(cookingPartical, state == State::Cooking || state == State::Cooked);
     setEmitting(burningPartical, state == State::Burnt);
     updateLook();
+    loop(loopFor(state));
 }
 
 void Cookware::onFrame() {
@@ -70,6 +76,9 @@ void Cookware::onFrame() {
 
 void Cookware::loop(Sound sound) {
     if (!cookingSfx) {
+        return;
+    }
+    if (isLooping_ && sound == cookingSfx->clip && cookingSfx->isPlaying()) {
         return;
     }
     cookingSfx->stop();

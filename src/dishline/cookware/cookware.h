@@ -44,7 +44,9 @@ protected:
     State state() const { return state_; }
     /// Follows every change of state.
     virtual void updateLook() {}
-    /// In place of what it was playing; no sound is silence.
+    /// What it loops in that state; no sound is silence.
+    virtual Sound loopFor(State state) const;
+    /// In place of what it was playing, unless it is looping that already; no sound is silence.
     void loop(Sound sound);
     /// Silences it once the level is over; an override calls it.
     void onFrame() override;

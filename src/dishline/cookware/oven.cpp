@@ -47,6 +47,14 @@ void Oven::updateLook() {
     }
 }
 
+/// A baking oven hums the same until its tray comes out, whether the meal is still baking, done or burnt.
+Sound Oven::loopFor(State state) const {
+    if (rules_.soundsByBakingFlag) {
+        return Cookware::loopFor(state);
+    }
+    return state == State::Empty ? Sound() : preparingSfx;
+}
+
 Routine Oven::BakeMeal() {
     const std::optional<FlagKey> flag = bakingFlagOf(object().name());
     while (true) {

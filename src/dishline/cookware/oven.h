@@ -27,6 +27,7 @@ public:
 private:
     void onWake() override;
     void updateLook() override;
+    Sound loopFor(State state) const override;
     Routine BakeMeal();
     void showLight();
 
