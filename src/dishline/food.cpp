@@ -32,8 +32,12 @@ void bounce(Object& thing) {
 }
 
 void shake(Object& thing) {
-    punchRotation(thing, kShakeDegrees, kShakeSeconds);
+    shakeSilently(thing);
     playSound(loadSound(kRefusalSound), SharedPreferences::effectsVolumn.get());
+}
+
+void shakeSilently(Object& thing) {
+    punchRotation(thing, kShakeDegrees, kShakeSeconds);
 }
 
 } // namespace zestivo

@@ -19,5 +19,7 @@ bool nameHas(const Object& food, std::string_view part);
 void bounce(Object& thing);
 /// The answer to a tap that can do nothing just now: a shake, and the sound of a refusal.
 void shake(Object& thing);
+/// The shake alone, for a station whose refused taps are silent or have made their own sound.
+void shakeSilently(Object& thing);
 
 } // namespace zestivo

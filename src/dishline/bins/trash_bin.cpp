@@ -56,9 +56,17 @@ bool TrashBin::noticeDrop() {
 }
 
 void TrashBin::swallow() {
+    playDeleteSfx();
+    wobble();
+}
+
+void TrashBin::playDeleteSfx() {
     if (deleteSfx) {
         AudioController::PlayEffect(*deleteSfx);
     }
+}
+
+void TrashBin::wobble() {
     punchRotation(object(), kWobbleDegrees, kWobbleSeconds);
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// Sounds and wobbles, as something lands in it.
     void swallow();
+    void playDeleteSfx();
+    void wobble();
     void playSfx(Sound clip);
 
 private:

@@ -24,8 +24,18 @@ struct CookedItemRules {
         AsCookie,
     };
 
+    enum class TapSound {
+        /// As the item leaves its pan; a refused tap sounds a refusal.
+        OnTakingOff,
+        /// At every tap that the tutorial lets through, and nothing more.
+        EveryTap,
+        /// Never: a refused tap is silent too.
+        None,
+    };
+
     int restaurant;
     Plating plating = Plating::OnBase;
+    TapSound tapSound = TapSound::None;
     bool burntNeedsDoubleTap = false;
     /// The tutorial's step that asks for this tap.
     int tapStep = 4;
@@ -36,12 +46,17 @@ struct CookedItemRules {
 namespace {
 
 using enum CookedItemRules::Plating;
+using enum CookedItemRules::TapSound;
 
 constexpr CookedItemRules kCookedItems[] = {
-    {.restaurant = 0},
-    {.restaurant = 2},
+    {.restaurant = 0, .tapSound = OnTakingOff},
+    {.restaurant = 2, .tapSound = OnTakingOff},
     {.restaurant = 4, .plating = BeforeBase, .burntNeedsDoubleTap = true, .tapStep = 3},
-    {.restaurant = 5, .plating = AsCookie, .burntNeedsDoubleTap = true, .advancesOnlyShownTutorial = true},
+    {.restaurant = 5,
+     .plating = AsCookie,
+     .tapSound = EveryTap,
+     .burntNeedsDoubleTap = true,
+     .advancesOnlyShownTutorial = true},
     {.restaurant = 6},
     {.restaurant = 7},
     {.restaurant = 8},
@@ -56,8 +71,11 @@ void CookedItem::onTap() {
     if (!tutorial.allows(rules_.tapStep)) {
         return;
     }
+    if (rules_.tapSound == EveryTap) {
+        playSound(tapSfx);
+    }
     if (!timer().isDishCooked) {
-        shake(object());
+        refuse();
         return;
     }
     if (tutorial.isTutorialActive || !rules_.advancesOnlyShownTutorial) {
@@ -72,7 +90,7 @@ void CookedItem::PlaceCorrectOrder() {
     } else if (const Handle<DishHolder> plate = GetEmptyPlate()) {
         putOn(*plate);
     } else {
-        shake(object());
+        refuse();
     }
 }
 
@@ -97,7 +115,7 @@ Handle<Object> CookedItem::GetEmptyStove() {
 }
 
 void CookedItem::putOn(DishHolder& plate) {
-    playSound(tapSfx);
+    soundTakingOff();
     const MenuCourse& course = courseOf(timer().dishID);
     logInfo("Adding {} Ingredient", course.itemId == kCookedMainItemId ? "Main" : "Entree");
     switch (rules_.plating) {
@@ -116,15 +134,29 @@ void CookedItem::putOn(DishHolder& plate) {
 
 void CookedItem::tapBurnt() {
     if (tutorialProtectsFood(rules_.restaurant) || (rules_.burntNeedsDoubleTap && !dishTaps_.tap())) {
-        shake(object());
+        refuse();
         return;
     }
-    playSound(tapSfx);
+    soundTakingOff();
     SharedPreferences::TrashedDishes.add(1);
     if (const Handle<TrashBin> bin = TrashBin::find()) {
         bin->swallow();
     }
     timer().takeOutOfPlay();
+}
+
+void CookedItem::refuse() {
+    if (rules_.tapSound == OnTakingOff) {
+        shake(object());
+    } else {
+        shakeSilently(object());
+    }
+}
+
+void CookedItem::soundTakingOff() {
+    if (rules_.tapSound == OnTakingOff) {
+        playSound(tapSfx);
+    }
 }
 
 PanTimer& CookedItem::timer() const {

@@ -17,7 +17,8 @@ class CookedItem : public Component {
 public:
     explicit CookedItem(int restaurant);
 
-    /// Played as a tap takes the item off its pan, if set.
+    /// The sound of a tap, if set, in the kitchens that have one: some play it as the item leaves its pan,
+    /// and the breakfast bar at every tap.
     Sound tapSfx;
 
     void PlaceCorrectOrder();
@@ -30,6 +31,8 @@ private:
     void onTap() override;
     void putOn(DishHolder& plate);
     void tapBurnt();
+    void refuse();
+    void soundTakingOff();
     PanTimer& timer() const;
 
     const CookedItemRules& rules_;

@@ -89,11 +89,16 @@ Routine DishHolder::flyToCustomer(Vec3 customerAt, Flight flight) {
     co_await fly(Vec2(customerAt) + kHandOverOffset, kServedScale, flight);
 }
 
-Routine DishHolder::flyToBin(Flight flight) {
+Routine DishHolder::flyToBin(Flight flight, BinSound sound) {
     const Handle<TrashBin> bin = TrashBin::find();
+    if (bin && sound == BinSound::AtSettingOff) {
+        bin->playDeleteSfx();
+    }
     co_await fly(bin ? bin->object().position() : object().position(), kBinnedScale, flight);
-    if (bin) {
+    if (bin && sound == BinSound::AtLanding) {
         bin->swallow();
+    } else if (bin) {
+        bin->wobble();
     }
     logInfo("Product thrown in bin.");
 }

@@ -66,9 +66,12 @@ protected:
 
     /// Offers the dish. If it is accepted it has been paid for, and must be sent over or cleared away.
     bool handTo(CustomerController& customer);
+    /// When the bin is heard, on a dish's way into it.
+    enum class BinSound { AtLanding, AtSettingOff };
+
     /// These two end with the dish cleared away.
     Routine flyToCustomer(Vec3 customerAt, Flight flight);
-    Routine flyToBin(Flight flight);
+    Routine flyToBin(Flight flight, BinSound sound = BinSound::AtLanding);
     /// Destroys the dish and forgets its ingredients.
     void clearDish();
     /// Frees the base's place under its cap, clears the dish, and hides the holder until a box needs it.

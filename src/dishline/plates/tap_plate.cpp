@@ -26,6 +26,13 @@ struct TapPlateRules {
     bool servesCookies = false;
     /// The tutorial's step that a finished serve completes.
     std::optional<int> serveStep{};
+    /// Each tap on a dish is heard, whatever comes of it, and a tap on the bare plate is silent. Otherwise
+    /// the tap sound goes with a serve or a throw, and a refusal is heard as one.
+    bool soundsEveryTap = false;
+    /// A second quick tap that a lesson keeps from throwing the dish away makes no sound.
+    bool keepsDishQuietly = false;
+    /// The bin is heard as the dish sets off towards it, rather than as it lands.
+    bool binSoundsAtSettingOff = false;
 };
 
 namespace {
@@ -35,16 +42,18 @@ using enum TapPlateRules::Shown;
 constexpr TapPlateRules kTapPlates[] = {
     {.restaurant = 0},
     {.restaurant = 2},
-    {.restaurant = 4, .mesh = WhileEmpty},
+    {.restaurant = 4, .mesh = WhileEmpty, .keepsDishQuietly = true},
     {.restaurant = 5,
      .mesh = WhileEmpty,
      .flightSeconds = 0.6f,
      .lingerSeconds = 0.1f,
      .servesCookies = true,
-     .serveStep = 6},
-    {.restaurant = 6},
-    {.restaurant = 7},
-    {.restaurant = 8, .mesh = WhileFilled},
+     .serveStep = 6,
+     .soundsEveryTap = true,
+     .binSoundsAtSettingOff = true},
+    {.restaurant = 6, .keepsDishQuietly = true},
+    {.restaurant = 7, .keepsDishQuietly = true},
+    {.restaurant = 8, .mesh = WhileFilled, .keepsDishQuietly = true},
 };
 
 constexpr float kBinFlightSeconds = 0.3f;
@@ -54,6 +63,9 @@ constexpr float kBinFlightSeconds = 0.3f;
 TapPlate::TapPlate(int restaurant) : DishHolder(restaurant), rules_(rowOf(kTapPlates, restaurant)) {}
 
 void TapPlate::onTap() {
+    if (rules_.soundsEveryTap && dish()) {
+        playSound(tapSfx);
+    }
     if (delivered) {
         return;
     }
@@ -63,23 +75,39 @@ void TapPlate::onTap() {
 void TapPlate::placeServingPlate() {
     if (!dish()) {
         logInfo("No customer or plate is empty");
-        shake(object());
+        refuse(object(), rules_.soundsEveryTap);
         return;
     }
     const Handle<CustomerController> customer = longestWaitingCustomer(dishCode());
     if (customer && handTo(*customer)) {
         dishTaps_.reset();
-        playSound(tapSfx);
+        soundDelivery();
         start(MoveDishToCustomer(customer->object().position()));
         return;
     }
     logInfo("Not delivered to customer");
     const bool isUnwanted = !customer && !presentCustomers().empty();
-    if (isUnwanted && dishTaps_.tap() && holdsFinishedDish() && !tutorialProtectsFood(restaurant())) {
-        playSound(tapSfx);
+    const bool isDoubleTap = isUnwanted && dishTaps_.tap();
+    const bool isKeptByLesson = tutorialProtectsFood(restaurant());
+    if (isDoubleTap && holdsFinishedDish() && !isKeptByLesson) {
+        soundDelivery();
         start(MoveToTrash());
     } else {
-        shake(*dish());
+        refuse(*dish(), rules_.soundsEveryTap || (isDoubleTap && isKeptByLesson && rules_.keepsDishQuietly));
+    }
+}
+
+void TapPlate::refuse(Object& what, bool isQuiet) {
+    if (isQuiet) {
+        shakeSilently(what);
+    } else {
+        shake(what);
+    }
+}
+
+void TapPlate::soundDelivery() {
+    if (!rules_.soundsEveryTap) {
+        playSound(tapSfx);
     }
 }
 
@@ -103,7 +131,7 @@ Routine TapPlate::MoveToTrash() {
     releaseCap();
     SharedPreferences::TrashedDishes.add(1);
     const Flight flight{.seconds = kBinFlightSeconds};
-    co_await flyToBin(flight);
+    co_await flyToBin(flight, rules_.binSoundsAtSettingOff ? BinSound::AtSettingOff : BinSound::AtLanding);
 }
 
 bool TapPlate::holdsFinishedDish() const {

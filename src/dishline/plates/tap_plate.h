@@ -17,7 +17,7 @@ public:
 
     /// The bare plate's picture, which some restaurants show only with a dish and some only without.
     Handle<Renderer> plateMesh;
-    /// Played as a tap serves the dish or throws it away, if set.
+    /// The sound of a tap, if set: with a serve or a throw, or in the breakfast bar with every tap on a dish.
     Sound tapSfx;
 
     void placeServingPlate();
@@ -31,6 +31,8 @@ private:
     Routine MoveDishToCustomer(Vec3 customerAt);
     Routine MoveToTrash();
     bool holdsFinishedDish() const;
+    void refuse(Object& what, bool isQuiet);
+    void soundDelivery();
     void releaseCap() const;
 
     const TapPlateRules& rules_;

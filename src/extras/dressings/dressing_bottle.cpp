@@ -97,7 +97,7 @@ bool DressingBottle::passTutorialGate() const {
 void DressingBottle::checkCorrectDressingPlacement() {
     const Handle<DishHolder> plate = GetActivePlateForDressing();
     if (!plate) {
-        shake(object());
+        shakeSilently(object());
         return;
     }
     logError("this is the plate id: {}", plate->object().name());

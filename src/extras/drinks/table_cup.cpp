@@ -45,11 +45,14 @@ void DrinkOrderHandler_5::onTap() {
     if (!canBeServed() || !tutorialOf(kBreakfastRestaurant).allows(kServeDrinkStep)) {
         return;
     }
-    if (!presentCustomers().empty()) {
+    const bool isHeard = !presentCustomers().empty();
+    if (isHeard) {
         replay(tapSfx);
     }
     if (const Handle<CustomerController> customer = logChoice("Drink", longestWaitingCustomer(kDrinkCode))) {
         flight_ = start(MoveDrinkToCustomer(customer));
+    } else if (isHeard) {
+        shakeSilently(object());
     } else {
         shake(object());
     }
