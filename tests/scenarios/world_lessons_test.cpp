@@ -2,6 +2,7 @@
 
 #include "common/popups/popup.h"
 #include "common/scene_request.h"
+#include "data/game_data.h"
 #include "engine/display/camera.h"
 #include "engine/widgets/widget.h"
 #include "frontend/tutorials/world_step.h"
@@ -316,6 +317,71 @@ TEST_F(LessonTiming, TheWelcomeWaitsForConsentAndNothingOpensUnderIt) {
     goToWorldScreen(*this);
     EXPECT_EQ(awaitStep(*this), Welcome);
     EXPECT_FALSE(isAnyPopupOpen());
+}
+
+/// The kitchen lesson comes again on the later breakfast levels until it is done. A target lesson that it
+/// replaces on the popup has not been told, and comes once the kitchen lesson is over.
+TEST_F(LessonTiming, ATargetLessonThatTheKitchenLessonReplacesComesAfterIt) {
+    struct Popup {
+        int level;
+        int targetStep;
+    };
+    for (const auto [level, targetStep] :
+         {Popup{4, DishesTarget}, Popup{5, TimeTarget}, Popup{6, NoBurnTarget}}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        winLevelsBefore(level);
+        // The first level has told about coins.
+        for (int step = NoLossTarget; step <= DishesTarget; ++step) {
+            keys::TutLevelScreen[step].set(false);
+        }
+        armKitchenLesson(kTraysPrice);
+        goToWorldScreen(*this);
+        openLevelPopup(*this, level);
+        ASSERT_EQ(awaitStep(*this), OpenKitchen);
+        keepPicture(*this, fmt::format("WorldKitchenOnLevel{}", level));
+        EXPECT_TRUE(isTextShown(worldStep(OpenKitchen).text));
+        for (int step = NoLossTarget; step <= DishesTarget; ++step) {
+            EXPECT_FALSE(keys::TutLevelScreen[step].get()) << "step " << step;
+        }
+
+        restart();
+        keys::isUpgradeTutCompleted.set(true);
+        goToWorldScreen(*this);
+        openLevelPopup(*this, level);
+        EXPECT_EQ(awaitStep(*this), targetStep);
+        keepPicture(*this, fmt::format("WorldTargetOnLevel{}", level));
+        EXPECT_TRUE(isTextShown(worldStep(targetStep).text));
+        EXPECT_TRUE(keys::TutLevelScreen[targetStep].get());
+        restart();
+    }
+}
+
+/// A game that ends after the lesson is due but before it is drawn brings it back, and its gift with it.
+TEST_F(LessonTiming, ABoosterIsGivenWithItsLessonAndOnlyOnce) {
+    constexpr int kGiftLevel = GameData::FirstBoosterUnlockLevel;
+    const int giftLevelInRestaurant = kGiftLevel - restaurantAt(kGiftLevel).firstLevel;
+    winLevelsBefore(kGiftLevel);
+    keys::TutLevelScreen[BurnProofPan].set(false);
+    goToWorldScreen(*this);
+    openLevelPopup(*this, giftLevelInRestaurant);
+    ASSERT_TRUE(stepUntil([] { return worldTutorial().isTutorialActive; }));
+    ASSERT_FALSE(isMessageShown());
+    kill();
+    restart();
+    EXPECT_EQ(keys::b_BurnProofPans.get(), 0);
+
+    goToWorldScreen(*this);
+    openLevelPopup(*this, giftLevelInRestaurant);
+    EXPECT_EQ(awaitStep(*this), BurnProofPan);
+    EXPECT_EQ(keys::b_BurnProofPans.get(), 2);
+    doAsTold(*this);
+    keys::b_BurnProofPans.set(1);
+    restart();
+
+    goToWorldScreen(*this);
+    openLevelPopup(*this, giftLevelInRestaurant);
+    EXPECT_FALSE(awaitStep(*this));
+    EXPECT_EQ(keys::b_BurnProofPans.get(), 1);
 }
 
 TEST_F(LessonTiming, NoKeyLessonComesOnceTheKeyIsWon) {

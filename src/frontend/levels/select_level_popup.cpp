@@ -21,19 +21,17 @@ namespace keys = SharedPreferences;
 
 constexpr float kLessonDelay = 0.9f;
 
-/// The lesson that introduces a booster, which comes with a gift of it.
+/// The lesson that introduces a booster, which hands over a gift of it.
 struct BoosterLesson {
     int globalLevel;
     int step;
-    IntKey owned;
 };
 
 constexpr std::array<BoosterLesson, 3> kBoosterLessons{{
-    {GameData::FirstBoosterUnlockLevel, WorldTutorialGate::kBurnProofPanStep, keys::b_BurnProofPans},
-    {GameData::ThirdBoosterUnlockLevel, WorldTutorialGate::kFastCookingStep, keys::b_fastCooking},
-    {GameData::FifthBoosterUnlockLevel, WorldTutorialGate::kDoubleProfitStep, keys::b_DoubleProfit},
+    {GameData::FirstBoosterUnlockLevel, WorldTutorialGate::kBurnProofPanStep},
+    {GameData::ThirdBoosterUnlockLevel, WorldTutorialGate::kFastCookingStep},
+    {GameData::FifthBoosterUnlockLevel, WorldTutorialGate::kDoubleProfitStep},
 }};
-constexpr int kGiftedBoosters = 2;
 
 /// From this level of each restaurant on, the upgrade button calls attention to itself.
 constexpr int kFirstLevelToUrgeUpgrade = 4;
@@ -100,7 +98,6 @@ Routine SelectLevelPopup::ShowTargetTutorial() {
     }
     for (const BoosterLesson& lesson : kBoosterLessons) {
         if (lesson.globalLevel == globalLevel && !keys::TutLevelScreen[lesson.step].get()) {
-            lesson.owned.set(std::max(lesson.owned.get(), kGiftedBoosters));
             tutorial.ShowThisTutorial(lesson.step);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "common/popups/popup.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
@@ -21,6 +23,7 @@ namespace keys = SharedPreferences;
 using enum WorldStep::Id;
 
 constexpr float kStartDelay = 0.2f;
+constexpr int kGiftedBoosters = 2;
 
 bool hasSeen(int step) {
     return keys::TutLevelScreen[step].get();
@@ -80,7 +83,6 @@ Routine TutorialLevelScreen::ShowTutorial() {
 
 void TutorialLevelScreen::ShowThisTutorial(int step) {
     DisableAll();
-    keys::TutLevelScreen[step].set(true);
     tutorialID = step;
     isTutorialActive = true;
     overlay->holdPresses();
@@ -89,7 +91,19 @@ void TutorialLevelScreen::ShowThisTutorial(int step) {
 
 Routine TutorialLevelScreen::EnableAllIn(float wTime) {
     co_await waitRealSeconds(wTime);
+    storeAsSeen();
     draw();
+}
+
+/// Only now, because a step that another replaced before it was drawn has still to be told.
+void TutorialLevelScreen::storeAsSeen() {
+    const WorldStep& step = worldStep(tutorialID);
+    if (keys::TutLevelScreen[tutorialID].setOnce() && step.gift) {
+        step.gift->set(std::max(step.gift->get(), kGiftedBoosters));
+    }
+    if (tutorialID == KeyStar) {
+        keys::NoCallDubara.set(true);
+    }
 }
 
 void TutorialLevelScreen::draw() {
@@ -110,7 +124,7 @@ void TutorialLevelScreen::ShowTargetsTutorial() {
     if (!LevelSelectionPopup->object().isActive()) {
         return;
     }
-    if (keys::FromMissingMedalLevelTutorial.get() && keys::NoCallDubara.setOnce()) {
+    if (keys::FromMissingMedalLevelTutorial.get() && !keys::NoCallDubara.get()) {
         ShowThisTutorial(KeyStar);
         return;
     }

@@ -36,6 +36,7 @@ private:
 
     Routine ShowTutorial();
     Routine EnableAllIn(float wTime);
+    void storeAsSeen();
     void draw();
     void DisableAll();
 

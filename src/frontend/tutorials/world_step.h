@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/world_tutorial_gate.h"
+#include "data/shared_preferences.h"
 
 namespace zestivo {
 
@@ -76,6 +77,8 @@ struct WorldStep {
     Mood mood = Mood::Happy;
     /// Real seconds until it is drawn.
     float waitTime = 0.05f;
+    /// The booster that the step hands over as it is drawn for the first time.
+    const IntKey* gift = nullptr;
 };
 
 const WorldStep& worldStep(int id);
