@@ -128,6 +128,33 @@ TEST_F(Customers, WaitAsLongAsTheLevelAllows) {
     }
 }
 
+TEST_F(Customers, WalkInAtTheirPaceAndAtHalfOfItWhereThePauseLessonIsDue) {
+    constexpr float kUnitsPerSecond = 6;
+    const struct {
+        int fishLevel;
+        bool isPauseLessonDone;
+        float slowness;
+    } cases[] = {
+        // The thirteenth of the whole game.
+        {3, false, 2},
+        {3, true, 1},
+        {2, false, 1},
+        {13, false, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.fishLevel << (each.isPauseLessonDone ? " after" : " before"));
+        open(kFishRestaurant, each.fishLevel, kOutOfReach);
+        prefs::isPauseTutCompleted.set(each.isPauseLessonDone);
+        ASSERT_EQ(customersPresent(), 0);
+        ASSERT_TRUE(waitFor([] { return customersPresent() == 1; }));
+        const Customer customer = presentCustomers().front();
+        const float way = customer->destination.x - customer->object().localPosition.x;
+        const float cameAt = sceneSeconds();
+        ASSERT_TRUE(waitFor([&] { return customer->isOnSeat; }));
+        EXPECT_NEAR(sceneSeconds() - cameAt, way / kUnitsPerSecond * each.slowness, 0.05);
+    }
+}
+
 TEST_F(Customers, ServedAtTheLastMomentAreNotLostAndLeaveCoinsThatClearThemselves) {
     open(kFishRestaurant, 0, {.coins = 9999, .nlc = 0});
     const Customer customer = seatedCustomer();
