@@ -324,6 +324,28 @@ TEST_F(TutorialScenario, AMessageThatStopsTheGameLetsItRunWhenClosedBeforeThen) 
     }
 }
 
+/// Even before its first message, which waits for a customer or for a topped pizza.
+TEST_F(TutorialScenario, APizzaLessonHoldsThePatienceOfTheFirstCustomerFromTheStart) {
+    struct Case {
+        int level;
+        std::vector<FlagKey> unseen;
+        bool holds = true;
+    };
+    const Case cases[] = {{2, {keys::TutRes03[0]}},
+                          {5, {keys::TutRes03[1]}},
+                          {12, {keys::TutRes03[2]}},
+                          {.level = 3, .unseen = {}, .holds = false}};
+    for (const auto& [level, unseen, holds] : cases) {
+        SCOPED_TRACE(level);
+        arriveAt(kPizzaRestaurant, level, unseen);
+        ASSERT_TRUE(stepUntil([] { return static_cast<bool>(firstSeatedCustomer()); }));
+        stepSeconds(3);
+        const CustomerController& customer = *firstSeatedCustomer();
+        EXPECT_EQ(customer.currentCustomerPatience == customer.customerPatience, holds);
+        restart();
+    }
+}
+
 TEST_F(TutorialScenario, ALessonLeftHalfWayHoldsBackNoOtherKitchen) {
     struct Case {
         int restaurant;
