@@ -279,31 +279,79 @@ TEST_F(TutorialScenario, AWalkThroughThatIsStillDueGoesBeforeTheLevelsOwnLesson)
     }
 }
 
-TEST_F(TutorialScenario, AMessageThatStopsTheGameLetsItRunWhenClosedBeforeThen) {
-    struct Case {
-        const char* name;
-        int level;
-        std::vector<FlagKey> unseen;
-        /// What brings the first message on.
-        void (*bringOn)(GameRun&) = [](GameRun&) {};
-    };
-    const Case cases[] = {
+/// A breakfast message that stops the game a while after it shows, until it is closed.
+struct StoppingMessage {
+    const char* name;
+    int level;
+    std::vector<FlagKey> unseen;
+    /// How the message begins.
+    std::string_view says;
+    double stopsAfter = 1;
+    /// What brings it on.
+    void (*bringOn)(GameRun&) = [](GameRun&) {};
+};
+
+std::vector<StoppingMessage> stoppingMessages() {
+    return {
         {.name = "level complete",
          .level = 0,
          .unseen = {keys::TutRes05[7]},
+         .says = "Hurrah!",
+         .stopsAfter = 0.5,
          .bringOn = [](GameRun& game) { playUntil(game, kExpert, [] { return !message().empty(); }); }},
-        {.name = "dishes and butter", .level = 4, .unseen = {keys::TutRes05[13], keys::TutRes05[8]}},
-        {.name = "clock and sauce", .level = 5, .unseen = {keys::TutRes05[12], keys::TutRes05[9]}},
-        {.name = "likes", .level = 7, .unseen = {keys::FirstCustomer, keys::isLikesTutCompleted}},
+        {.name = "dishes and butter",
+         .level = 4,
+         .unseen = {keys::TutRes05[13], keys::TutRes05[8]},
+         .says = "You Need to serve dishes"},
+        {.name = "clock and sauce",
+         .level = 5,
+         .unseen = {keys::TutRes05[12], keys::TutRes05[9]},
+         .says = "You Need to reach the goal"},
+        {.name = "likes",
+         .level = 7,
+         .unseen = {keys::FirstCustomer, keys::isLikesTutCompleted},
+         .says = "Keep Customer happy"},
+        {.name = "likes, the customer",
+         .level = 7,
+         .unseen = {keys::FirstCustomer, keys::isLikesTutCompleted},
+         .says = "Serve food before half the time",
+         .bringOn =
+             [](GameRun& game) {
+                 ASSERT_TRUE(game.stepUntil([] { return static_cast<bool>(findPrompt()); }));
+                 const std::string first = message();
+                 game.press(*findPrompt());
+                 ASSERT_TRUE(game.stepUntil([&] { return !message().empty() && message() != first; }));
+             }},
         {.name = "burnt egg",
          .level = 1,
+         .unseen = {},
+         .says = "Burn Some thing?",
          .bringOn =
              [](GameRun& game) {
                  game.stepSeconds(1);
                  game.tap(picturePoint(*findObject("Kitchen/Box3")));
              }},
     };
-    for (const Case& test : cases) {
+}
+
+TEST_F(TutorialScenario, AMessageThatStopsTheGameDoesSoOnceItHasShownForItsTime) {
+    constexpr double kMargin = 0.1;
+    for (const StoppingMessage& test : stoppingMessages()) {
+        SCOPED_TRACE(test.name);
+        arriveAt(kBreakfastRestaurant, test.level, test.unseen);
+        test.bringOn(*this);
+        awaitMessage();
+        EXPECT_TRUE(message().starts_with(test.says)) << message();
+        stepSeconds(test.stopsAfter - kMargin);
+        EXPECT_EQ(timeScale(), 1);
+        stepSeconds(2 * kMargin);
+        EXPECT_EQ(timeScale(), 0);
+        restart();
+    }
+}
+
+TEST_F(TutorialScenario, AMessageThatStopsTheGameLetsItRunWhenClosedBeforeThen) {
+    for (const StoppingMessage& test : stoppingMessages()) {
         SCOPED_TRACE(test.name);
         arriveAt(kBreakfastRestaurant, test.level, test.unseen);
         test.bringOn(*this);
