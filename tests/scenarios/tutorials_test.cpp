@@ -11,6 +11,7 @@
 #include "playtest/player/saved_games.h"
 #include "playtest/player/screens.h"
 #include "support/scenario.h"
+#include "support/speech_sight.h"
 
 namespace zestivo {
 namespace {
@@ -250,6 +251,7 @@ TEST_F(TutorialScenario, ALevelThatEndsDuringAStepTakesItAwayAndARunOfLossesBrin
     stepSeconds(1);
     keepPicture(*this, "Advice");
     EXPECT_TRUE(isTextShown("Upgrade Your Kitchen"));
+    EXPECT_THAT(buttonsUnderSpeech("EndGamePanel", "Tutorial/Chalk"), testing::IsEmpty());
     followStep();
     pressWhenReady("EndGamePanel/Bg/Buttons/Continue");
     EXPECT_TRUE(stepUntil([] { return !MainGameController::Instance; }));

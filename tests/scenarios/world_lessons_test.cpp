@@ -11,6 +11,7 @@
 #include "playtest/player/screens.h"
 #include "progression/upgrades/kitchen_items.h"
 #include "support/scenario.h"
+#include "support/speech_sight.h"
 #include "support/world_steps.h"
 
 namespace zestivo {
@@ -229,6 +230,9 @@ TEST_P(WorldLesson, IsFinishedByDoingWhatItSaysAndByNothingElse) {
         if (const Handle<Object> ring = findByPath("Chalk/Ring")) {
             const Rect speech = findByPath("Speech/Box")->get<Widget>()->screenArea();
             EXPECT_FALSE(speech.overlaps(ring->parent()->get<Widget>()->screenArea())) << "step " << step;
+            // The kitchen upgrades open over the level popup.
+            const char* popup = findByPath("KitchenUpgrades") ? "KitchenUpgrades" : "LevelSelectPopup";
+            EXPECT_THAT(buttonsUnderSpeech(popup, "Tutorial/Chalk"), testing::IsEmpty()) << "step " << step;
             tapEverywhereElse(*this);
             ASSERT_EQ(awaitStep(*this), step);
         }

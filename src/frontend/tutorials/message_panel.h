@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -20,6 +21,11 @@ public:
         Place place = Place::Left;
         bool showsContinue = false;
         bool cheers = false;
+        /// What the step points at. The box rises past the buttons of the popup that holds it, as long as
+        /// they can be pressed, so as to hide none of them.
+        Handle<Object> anchor{};
+        /// The screen area under the marker, which the box never rises into.
+        std::optional<Rect> lit{};
     };
 
     Handle<Image> chef;
@@ -39,9 +45,19 @@ public:
     void hide() { object().setActive(false); }
 
 private:
+    /// Again in every frame, as the buttons of a popup may still be springing up.
+    void onLateFrame() override;
+
     void standAt(Place place);
+    /// The box with its continue button, at the size that its entrance grows to.
+    Rect speechArea() const;
+    void riseClearOfButtons();
 
     Place place_ = Place::Left;
+    Handle<Object> anchor_;
+    std::optional<Rect> lit_;
+    /// The height of the box beside the chef, taken when it is first shown.
+    std::optional<float> restingY_;
 };
 
 } // namespace zestivo

@@ -78,7 +78,9 @@ void TutorialOverlay::show(const TutorialStep& step) {
     TutMain->show({.text = step.text,
                    .place = step.celebrates ? Centre : MessagePanel::placeClearOf(area.centre()),
                    .showsContinue = step.prompt == Continue,
-                   .cheers = step.celebrates});
+                   .cheers = step.celebrates,
+                   .anchor = target,
+                   .lit = TutChalk->get<Widget>()->screenArea()});
     playSound(chime);
 
     lockKitchen();

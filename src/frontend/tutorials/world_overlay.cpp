@@ -48,7 +48,9 @@ void WorldOverlay::show(const WorldStep& step, std::string_view text, Handle<Obj
         {.text = text,
          .place = anchor ? MessagePanel::placeClearOf(anchor->position()) : MessagePanel::Place::Centre,
          .showsContinue = !step.asksForTap,
-         .cheers = step.mood == WorldStep::Mood::Cheering});
+         .cheers = step.mood == WorldStep::Mood::Cheering,
+         .anchor = anchor,
+         .lit = ChalkImg->get<Widget>()->screenArea()});
     if (step.mood == WorldStep::Mood::Sad) {
         TutorialImg->chef->sprite = chiefSad;
     }
