@@ -180,6 +180,30 @@ TEST_F(WorldScreen, AtMostOnePopupFollowsALevel) {
     }
 }
 
+TEST_F(WorldScreen, TheUpgradesAfterALossAreOfferedForTheKitchenJustPlayed) {
+    struct Case {
+        bool isBreakfastFull;
+        bool isFishFull;
+        bool offersUpgrades;
+    };
+    // The fish restaurant is the latest open one, and a breakfast level has just been lost.
+    winLevelsBefore(10);
+    for (const Case& each : {Case{false, true, true}, Case{true, false, false}}) {
+        keys::IsKitchenFullyUpgraded[kBreakfastRestaurant].set(each.isBreakfastFull);
+        keys::IsKitchenFullyUpgraded[kFishRestaurant].set(each.isFishFull);
+        keys::SelectedRestaurant.set(kBreakfastRestaurant);
+        SceneRequest::OpenKitchenUpgrade = true;
+        goToWorldScreen(*this);
+        stepSeconds(0.5);
+
+        EXPECT_EQ(static_cast<bool>(findByPath("KitchenUpgrades")), each.offersUpgrades);
+        if (each.offersUpgrades) {
+            EXPECT_TRUE(findByPath("KitchenUpgrades/Bg/Kitchen5"));
+        }
+        restart();
+    }
+}
+
 TEST_F(WorldScreen, OneShowingBuysKeysOnce) {
     winLevelsBefore(6);
     missKeyOf(1);

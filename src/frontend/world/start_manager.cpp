@@ -36,6 +36,11 @@ bool isKeyLessonDue() {
     return keys::CanShowFirstMedalMissingTutorial.get() || keys::canShowMedalTutorial.get();
 }
 
+/// The kitchen screen shows the restaurant of the last level, and not the latest open one that is chosen now.
+bool isKitchenJustPlayedFull() {
+    return keys::IsKitchenFullyUpgraded[keys::SelectedRestaurant.get()].get();
+}
+
 } // namespace
 
 void StartManager::onWake() {
@@ -74,7 +79,7 @@ Routine StartManager::FallingAnimExtened() {
         OpenKeyInfoPopup();
     } else if (ShowAchievementTutorial() || isKeyLessonDue()) {
         co_return;
-    } else if (SceneRequest::OpenKitchenUpgrade && !keys::IsKitchenFullyUpgraded[selectedRestaurant].get()) {
+    } else if (SceneRequest::OpenKitchenUpgrade && !isKitchenJustPlayedFull()) {
         show(upgradeKitchenPopup);
     }
 }
