@@ -64,6 +64,27 @@ TEST_F(LevelScreens, ALossSaysWhyAndASecondOneSuggestsTheUpgrades) {
     EXPECT_EQ(Medals.get(), 0);
 }
 
+// The kitchen screen takes no press before its lesson, so neither the button nor a run of losses leads there.
+TEST_F(LevelScreens, TheUpgradesAreOfferedAfterALossOnceTheKitchenLessonIsDone) {
+    for (const bool isLessonDone : {true, false}) {
+        SCOPED_TRACE(isLessonDone);
+        const int lossesBefore = 2;
+        gameLoosCounter.set(lossesBefore);
+        openLevel(1, {.dishes = kOutOfReach});
+        isUpgradeTutCompleted.set(isLessonDone);
+        waitFor("EndGamePanel", kWholeLevelSeconds);
+        step();
+        EXPECT_EQ(isShown("EndGamePanel/Bg/Upgrade"), isLessonDone);
+        EXPECT_EQ(*SceneRequest::OpenKitchenUpgrade, isLessonDone);
+
+        pressWhenReady("Buttons/Continue");
+        ASSERT_TRUE(reachesWorldScreen());
+        stepSeconds(1);
+        EXPECT_EQ(isShown("KitchenUpgrades"), isLessonDone);
+        restart();
+    }
+}
+
 TEST_F(LevelScreens, TheBarEndsUpAgreeingWithItsText) {
     openLevel(0, {.coins = 200});
     // The second of two payments in one frame is debounced.

@@ -10,6 +10,7 @@
 #include "engine/system/device.h"
 #include "engine/widgets/widget.h"
 #include "level/main_game_controller.h"
+#include "progression/upgrades/kitchen_items.h"
 #include "services/ads/ads_monetization.h"
 
 namespace zestivo {
@@ -32,6 +33,11 @@ void openResult(Text& levelNumber, Text& coins) {
 
 void openStorePage() {
     openAddress(std::string(SharedPreferences::packageURL.get()));
+}
+
+/// Not before the kitchen screen of the level's restaurant takes presses, so that it never opens dead.
+bool canOfferUpgrades() {
+    return canShopInKitchen(SharedPreferences::SelectedRestaurant.get());
 }
 
 } // namespace
@@ -77,11 +83,13 @@ void GameOverPopup::onEnable() {
     AdsMonetization::CacheApplovinRewardedAds();
     openResult(*levelNumber, *CoinsCount);
     SceneRequest::FromGameOverPanel = false;
+    KitchenUpgradeBtn->setActive(canOfferUpgrades());
 }
 
 // Not as it is shown: it shows again after a look at the kitchen upgrades, which is no second loss.
 void GameOverPopup::onFirstFrame() {
-    if (SharedPreferences::gameLoosCounter.add(1) >= kLossCountThatSuggestsUpgrade) {
+    const bool isRunOfLosses = SharedPreferences::gameLoosCounter.add(1) >= kLossCountThatSuggestsUpgrade;
+    if (isRunOfLosses && canOfferUpgrades()) {
         SceneRequest::OpenKitchenUpgrade = true;
         SharedPreferences::gameLoosCounter.set(1);
         start(adviseUpgrade());
@@ -113,7 +121,7 @@ void GameOverPopup::onReplayBtn() {
 }
 
 void GameOverPopup::onUpgradeBtn() {
-    if (hasOpened()) {
+    if (hasOpened() && canOfferUpgrades()) {
         SceneRequest::OpenKitchenUpgrade = true;
         onContinueBtn();
     }

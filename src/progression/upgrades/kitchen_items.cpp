@@ -150,6 +150,10 @@ std::optional<float> cookingSecondsOf(int restaurant, const KitchenItem& item) {
     }
 }
 
+bool canShopInKitchen(int restaurant) {
+    return SharedPreferences::isUpgradeTutCompleted.get() || restaurant != kBreakfastRestaurant;
+}
+
 std::string upgradePicturePath(int restaurant, int itemId, int level) {
     return fmt::format("KitchenUpgrades/{}/{:c}{}", restaurant, 'A' + itemId, level);
 }

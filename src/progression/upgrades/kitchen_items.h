@@ -61,6 +61,10 @@ int storeUpgrade(int restaurant, const ItemState& state);
 /// The cooking time that the item shortens, as it is now; empty for an item that shortens none.
 std::optional<float> cookingSecondsOf(int restaurant, const KitchenItem& item);
 
+/// Whether the kitchen screen of this restaurant takes presses. The breakfast kitchen waits for its lesson,
+/// which is given there alone, so no other kitchen waits for it.
+bool canShopInKitchen(int restaurant);
+
 /// Such as "KitchenUpgrades/2/C3": a letter for the item, and its level.
 std::string upgradePicturePath(int restaurant, int itemId, int level);
 

@@ -50,10 +50,8 @@ void KitchenUpgrade::onEnable() {
     confirmation->DisableInfoWithDiscp(Description::SelectAnItem);
     SetRecommendedItem();
 
-    const bool knowsTheScreen = isUpgradeTutCompleted.get();
-    // The lesson is given in the breakfast kitchen alone, so no other waits for it.
-    kitchen().setPressable(knowsTheScreen || resNo_ != kBreakfastRestaurant);
-    if (knowsTheScreen && SceneRequest::FromGameOverPanel && ShowKitchenMessage) {
+    kitchen().setPressable(canShopInKitchen(resNo_));
+    if (isUpgradeTutCompleted.get() && SceneRequest::FromGameOverPanel && ShowKitchenMessage) {
         ShowKitchenMessage();
     }
 }
