@@ -1,7 +1,5 @@
 #include "frontend/levels/select_level_popup.h"
 
-#include <algorithm>
-
 #include "common/popups/popup.h"
 #include "common/world_tutorial_gate.h"
 #include "data/game_data.h"
