@@ -104,6 +104,20 @@ TEST_F(Customers, AcceptOnlyTheExactDishAndPayForEachItemOnce) {
     EXPECT_EQ(prefs::LikesFromCustomers.get(), 1);
 }
 
+TEST_F(Customers, TipOnlyADishServedWithinSixteenSecondsOfTheirComing) {
+    const struct {
+        double secondsSinceComing;
+        int tip;
+    } cases[] = {{16, 2}, {16.01, 0}};
+    for (const auto& each : cases) {
+        open(kFishRestaurant, 0, kOutOfReach);
+        const Customer customer = seatedCustomerWho("1M");
+        customer->creationTime = runSeconds() - each.secondsSinceComing;
+        serveAll(customer);
+        EXPECT_EQ(*Game::tipEarned, each.tip) << each.secondsSinceComing;
+    }
+}
+
 TEST_F(Customers, WaitAsLongAsTheLevelAllows) {
     const struct {
         int restaurant;
