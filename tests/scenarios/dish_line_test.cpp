@@ -296,6 +296,14 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, DishLine,
                              return "Restaurant" + std::to_string(info.param.restaurant);
                          });
 
+TEST_F(DishLineScenario, TheFishShackTakesTenCoinsForABurntFishFromAPlayerWhoHasThem) {
+    open(kFishRestaurant);
+    keys::coinsCount.set(25);
+    startCooking(kMainCourse);
+    ASSERT_TRUE(stepUntil([&] { return firstTimer(kMainCourse).isDishBurned; }));
+    EXPECT_EQ(keys::coinsCount.get(), 15);
+}
+
 TEST_F(DishLineScenario, EveryBoughtBreakfastPanTakesAnEgg) {
     open(kBreakfastRestaurant, true);
     tapBox(kCookedMainItemId, 5);
