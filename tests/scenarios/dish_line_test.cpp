@@ -173,6 +173,13 @@ TEST_P(DishLine, AnUnwantedDishGoesOnlyAtTwoQuickTaps) {
     tapStation("1_1");
     EXPECT_FALSE(plate("1_1").delivered);
 
+    // The window runs out in real time, so a pause between two taps keeps them apart.
+    press("PauseBtn");
+    stepSeconds(0.6);
+    pressWhenReady("PausePopup/Bg/Resume");
+    tapStation("1_1");
+    EXPECT_FALSE(plate("1_1").delivered);
+
     tapStation("1_1", 4);
     stepSeconds(1);
     EXPECT_EQ(keys::TrashedDishes.get(), 1);
