@@ -1,4 +1,4 @@
-// The drag plates, the delivery tray, and restaurant 7's pans.
+// The drag plates, the delivery tray, restaurant 7's pans, and the pictures of the tap plates.
 
 #include "dishline/boxes/hand_box.h"
 #include "dishline/cook_timers/pan_timer.h"
@@ -62,6 +62,40 @@ TEST_F(PanKitchen, RestaurantSevenCooksPlatesServesAndBurns) {
     EXPECT_TRUE(pan->isCookingWareEmpty());
     EXPECT_THAT((std::array{prefs::BurnedDishes.get(), prefs::TrashedDishes.get()}), ElementsAre(1, 1));
     EXPECT_EQ(inPlay(kMainDishBaseId) + inPlay(kCookedMainItemId), 0);
+}
+
+using TapPlates = SpareKitchen;
+
+TEST_F(TapPlates, ShowTheirOwnPictureAsTheirRestaurantWantsOnceTheServedDishHasFlown) {
+    const struct {
+        int member;
+        const char* dish;
+        std::vector<int> ids;
+        bool isShownEmpty;
+        float secondsUntilFree;
+    } cases[] = {
+        {kBistroRestaurant, "M", {kMainDishBaseId, kCookedMainItemId}, true, 0.4f},
+        {kBreakfastRestaurant, "C", {kCookieId}, true, 0.7f},
+        {kDonutRestaurant, "M", {kMainDishBaseId, kCookedMainItemId}, false, 0.4f},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.member);
+        openWithMenu(each.member);
+        TapPlate& plate = addStation<TapPlate>("1_1", kCounter, each.member);
+        plate.plateMesh = plate.object().get<Renderer>();
+        plate.deliveryItemsContent = each.ids;
+        plate.replaceDish(each.dish);
+        EXPECT_EQ(plate.plateMesh->isEnabled(), !each.isShownEmpty);
+
+        const auto customer = addCustomer(std::string("1") + each.dish);
+        tap(plate.object());
+        EXPECT_TRUE(customer->customerOrder.empty());
+        wait(each.secondsUntilFree - 0.05f);
+        EXPECT_TRUE(plate.dish());
+        wait(0.1f);
+        EXPECT_FALSE(plate.dish());
+        EXPECT_EQ(plate.plateMesh->isEnabled(), each.isShownEmpty);
+    }
 }
 
 class DragPlates : public PanKitchen {

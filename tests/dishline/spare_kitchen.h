@@ -21,12 +21,13 @@ protected:
         openKitchen(member);
         tutorial->isComplete = true;
         const int restaurant = member == kNoRestaurant ? prefs::SelectedRestaurant.get() : member;
-        for (const char* food : {"M", "MD1", "A", "3_C", "4_C", "4_P_C"}) {
+        for (const char* food : {"M", "MD1", "A", "C", "3_C", "4_C", "4_P_C"}) {
             registerTemplate(foodPath(restaurant, food), showPicture);
         }
         offer("M", {kMainDishBaseId, kCookedMainItemId});
         offer("MD1", {kMainDishBaseId, kCookedMainItemId, kMainDressing1Id});
         offer("A", {kEntreeBaseId, kCookedEntreeItemId});
+        offer("C", {kCookieId});
         bin = addBin(member);
         nextBoxX_ = -4;
     }
