@@ -151,6 +151,48 @@ TEST_F(Stations, ABinThatSearchedOncePassesOverWhatHasGoneSince) {
     EXPECT_TRUE(bin.isCloseEnoughToTrashbin);
 }
 
+TEST_F(Stations, EachBinNoticesAndGreysAtWhatComesWithinItsReachButNotToIt) {
+    const struct {
+        int member;
+        float reach;
+        bool isGreyedNear;
+        /// Looks again every frame, rather than once as it begins.
+        bool seesLaterOnes;
+    } cases[] = {
+        {kNoRestaurant, 2, true, true},
+        {0, 1, true, false},
+        {1, 1, true, true},
+        {2, 1, true, false},
+        {3, 1, true, false},
+        {4, 1, false, false},
+        {5, 1, false, false},
+        {6, 1, true, false},
+        {7, 1, true, false},
+        {8, 1, true, false},
+    };
+    Object& plate = sceneRoot().addChild("plate");
+    plate.setTag(tags::kCarriedPlate);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.member);
+        TrashBin& bin = addStation<TrashBin>("bin", each.member);
+        const Renderer& look = bin.object().add<SpriteRenderer>();
+        for (const float away : {each.reach - 0.01f, each.reach}) {
+            plate.setPosition(bin.object().position() + Vec3(away, 0, 0));
+            step();
+            const bool isNear = away < each.reach;
+            EXPECT_EQ(bin.isCloseEnoughToTrashbin, isNear) << away;
+            EXPECT_EQ(look.color, isNear && each.isGreyedNear ? Color::grey(0.5f) : Color{}) << away;
+        }
+
+        Object& later = sceneRoot().addChild("later");
+        later.setTag(tags::kCarriedPlate);
+        later.setPosition(bin.object().position());
+        step();
+        EXPECT_EQ(bin.isCloseEnoughToTrashbin, each.seesLaterOnes);
+        later.destroyNow();
+    }
+}
+
 TEST_F(Stations, TheBakeryOvenSoundsUntilItsMealIsCookedWhichBurnsSevenSecondsLater) {
     GameData::InitCookingTimers();
     registerTemplate(foodPath(1, "3_C"), showPicture);
