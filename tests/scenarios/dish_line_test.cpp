@@ -85,6 +85,13 @@ protected:
         EXPECT_FALSE(isAnythingSizzling());
     }
 
+    /// Through the pause button, for that much real time.
+    void pauseFor(double seconds) {
+        press("PauseBtn");
+        stepSeconds(seconds);
+        pressWhenReady("PausePopup/Bg/Resume");
+    }
+
     /// Finishes and throws away whatever is on the first plate or in the first pan that holds anything.
     bool clearSomething() {
         for (const std::string& name : shownStations()) {
@@ -155,6 +162,8 @@ TEST_P(DishLine, ForgottenFoodBurnsOnTimeAndIsThrownAway) {
 
     tapStation("3_1", kitchen.tapsToBinBurnt - 1);
     EXPECT_TRUE(holdsFood("3_1"));
+    // Burnt food counts its taps in game time, so a pause between them does not keep them apart.
+    pauseFor(0.6);
     tapStation("3_1");
     stepSeconds(1);
     EXPECT_FALSE(holdsFood("3_1"));
@@ -174,9 +183,7 @@ TEST_P(DishLine, AnUnwantedDishGoesOnlyAtTwoQuickTaps) {
     EXPECT_FALSE(plate("1_1").delivered);
 
     // The window runs out in real time, so a pause between two taps keeps them apart.
-    press("PauseBtn");
-    stepSeconds(0.6);
-    pressWhenReady("PausePopup/Bg/Resume");
+    pauseFor(0.6);
     tapStation("1_1");
     EXPECT_FALSE(plate("1_1").delivered);
 
