@@ -175,6 +175,39 @@ TEST_F(BareLevel, AnEarlyLevelIsLostWhenItsCustomersRunOutAndStillBanksItsCoins)
     EXPECT_EQ(prefs::restaurantAndLevels(kBreakfastRestaurant, 0).get(), 0);
 }
 
+TEST_F(BareLevel, AGameClosedBeforeTheResultPopupKeepsTheResult) {
+    struct Ending {
+        int level;
+        LevelTargets targets;
+        /// Just short of the popup: a win's celebration and closing, a loss's closing.
+        float secondsToClose;
+        int stars;
+        bool hasKey;
+    };
+    const Ending endings[] = {
+        {.level = 3, .targets = {.coins = 80}, .secondsToClose = 5.4f, .stars = 3, .hasKey = true},
+        {.level = 0, .targets = kOutOfReach, .secondsToClose = 1.4f, .stars = 0, .hasKey = false},
+    };
+    for (const Ending& ending : endings) {
+        prefs::coinsCount.set(0);
+        prefs::restaurantAndLevels(kBreakfastRestaurant, ending.level).set(0);
+        open(kBreakfastRestaurant, ending.level, ending.targets);
+        serveAll(seatedCustomer());
+        while (ending.stars == kMostStars && Game::totalMoneyMade < kThreeStarScore) {
+            serveAll(seatedCustomer());
+        }
+        ASSERT_TRUE(waitFor([] { return game().isFinishing(); }, kWholeLevelSeconds));
+        const int earned = Game::totalMoneyMade;
+        wait(ending.secondsToClose);
+        ASSERT_FALSE(isOpen(panels::kWin) || isOpen(panels::kLose));
+
+        restart();
+        EXPECT_EQ(prefs::restaurantAndLevels(kBreakfastRestaurant, ending.level).get(), ending.stars);
+        EXPECT_EQ(prefs::isMedalCollected[ending.level].get(), ending.hasKey);
+        EXPECT_EQ(prefs::coinsCount.get(), earned) << "level " << ending.level;
+    }
+}
+
 TEST_F(BareLevel, ALaterLevelOffersThreeMoreCustomersOnce) {
     prefs::diamondsCount.set(25);
     open(kFishRestaurant, 0, kOutOfReach);

@@ -45,11 +45,15 @@ void LevelFinish::begin() {
     prefs::isgameOver.set(true);
     LevelBoosters::ResetAllBoosters();
     setActiveIfAny(game_.pauseBtn, false);
+    // The result is stored in this frame's commit, so that a game closed during the celebration keeps it.
+    // Only the popup waits to tell it.
+    isWon_ = isTargetAchieved();
+    takings_ = isWon_ ? storeWin(game_) : storeLoss(game_);
     game_.start(processGameFinish());
 }
 
 Routine LevelFinish::processGameFinish() {
-    if (isTargetAchieved()) {
+    if (isWon_) {
         playSfx(game_.winSfx);
         setActiveIfAny(game_.AnimSnow, true);
         co_await waitSeconds(kCelebrationSeconds);
@@ -61,27 +65,25 @@ Routine LevelFinish::processGameFinish() {
 
     setActiveIfAny(game_.blackScreen, true);
     prefs::isPatienceFreezed.set(true);
-    const bool isWon = isTargetAchieved();
-    if (isWon) {
+    if (isWon_) {
         if (game_.currentLevel == 0) {
             tutorialOf(kBreakfastRestaurant).ShowLastMessageOnLevelComplete();
         }
         co_await waitSeconds(kBeforeWinPopupSeconds);
         playSfx(game_.winSfx);
-        storeWin(game_);
-        // The win is stored by now, however long the chef is left cheering.
+        showTakings(takings_);
         co_await waitUntil(
             [] { return !tutorialOf(kBreakfastRestaurant).isShowing(TutorialGate::kLevelCompleteStep); });
     } else {
         AudioController::SetBackgroundMusicVolumn(0);
         playSfx(game_.loseSfx);
-        storeLoss(game_);
+        showTakings(takings_);
     }
-    showResultPopup(isWon ? panels::kWin : panels::kLose);
+    showResultPopup(isWon_ ? panels::kWin : panels::kLose);
     preferences::save();
 
     if (prefs::PopupAlreadyCalled.setOnce()) {
-        co_await DoSbrStuffAndAds(isWon, levelsFinished);
+        co_await DoSbrStuffAndAds(isWon_, levelsFinished);
     }
 }
 

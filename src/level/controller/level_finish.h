@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine.h"
 #include "engine/system/assets.h"
+#include "level/controller/level_results.h"
 
 namespace zestivo {
 
@@ -31,6 +32,9 @@ private:
 
     MainGameController& game_;
     bool hasBegun_ = false;
+    /// Decided and stored in the frame in which the finish begins.
+    bool isWon_ = false;
+    Takings takings_;
 };
 
 } // namespace zestivo

@@ -47,8 +47,8 @@ Win describeWin(const Game& game) {
 }
 
 /// Won or lost, the level's coins are kept.
-void bankTakings(const Game& game) {
-    wallet::earn(wallet::Currency::Coins, Game::totalMoneyMade);
+void bankTakings(const Game& game, int coins) {
+    wallet::earn(wallet::Currency::Coins, coins);
     prefs::totalCoinsEarned.add(Game::moneyMade);
     prefs::totalTipEarned.add(Game::tipEarned);
     if (game.currentLevel == kHardLevel) {
@@ -159,20 +159,16 @@ bool isKeyLessonDue(int keys, int globalLevel) {
     return (globalLevel == 1 || endsPage) && keys <= globalLevel;
 }
 
-void storeWin(const Game& game) {
+Takings storeWin(const Game& game) {
     const Win win = describeWin(game);
     const WinRewards rewards = rewardsOf(win);
-    Game::totalMoneyMade = rewards.coins;
-    Game::totalGemsMade = rewards.gems;
-    Game::isMedalCollected = rewards.isKeyWon;
-
     prefs::LastWonLevel.set(game.currentLevel);
     statusKey(game, game.CurrentLevelOrg).set(rewards.stars);
     wallet::earn(wallet::Currency::Gems, rewards.gems + rewards.extraGems);
     if (win.score >= win.scores.threeStars) {
         prefs::LederBoardScore.add(1);
     }
-    bankTakings(game);
+    bankTakings(game, rewards.coins);
     storeKey(game, rewards);
     unlockNextLevel(game);
     unlockNextRestaurant();
@@ -181,13 +177,21 @@ void storeWin(const Game& game) {
     FaceBookAnalytics::FBAnalyticsGameOver(analytics::Finish::Win, game.selectedRes, game.CurrentLevelOrg + 1,
                                            rewards.stars, rewards.coins, win.starsBefore > 0,
                                            rewards.isKeyWon);
+    return {.coins = rewards.coins, .gems = rewards.gems, .isKeyWon = rewards.isKeyWon};
 }
 
-void storeLoss(const Game& game) {
-    bankTakings(game);
+Takings storeLoss(const Game& game) {
+    bankTakings(game, Game::totalMoneyMade);
     InitScript::SpendLife(1);
     FaceBookAnalytics::FBAnalyticsGameOver(analytics::Finish::Lose, game.selectedRes,
                                            game.CurrentLevelOrg + 1, 0, Game::totalMoneyMade, false, false);
+    return {.coins = Game::totalMoneyMade};
+}
+
+void showTakings(const Takings& takings) {
+    Game::totalMoneyMade = takings.coins;
+    Game::totalGemsMade = takings.gems;
+    Game::isMedalCollected = takings.isKeyWon;
 }
 
 } // namespace zestivo

@@ -41,7 +41,18 @@ std::optional<int> fallingPageFor(int keys, int level);
 /// Whether this win is a moment to point out that a key has been missed.
 bool isKeyLessonDue(int keys, int globalLevel);
 
-void storeWin(const MainGameController& game);
-void storeLoss(const MainGameController& game);
+/// What a finished level paid, as its result popup tells it.
+struct Takings {
+    int coins = 0;
+    int gems = 0;
+    bool isKeyWon = false;
+};
+
+/// Each stores the whole result of the level at once and says what it paid.
+Takings storeWin(const MainGameController& game);
+Takings storeLoss(const MainGameController& game);
+
+/// Hands what was paid to the result popup, which shows it when it opens.
+void showTakings(const Takings& takings);
 
 } // namespace zestivo

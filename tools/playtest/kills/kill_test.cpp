@@ -27,7 +27,8 @@ struct KillOptions {
 };
 
 /// Runs a campaign in another process and kills it at random moments, each time going on where it stopped,
-/// and checks after each kill that the store holds what was last committed.
+/// and checks after each kill that the store holds what was last committed, and that each level ended in the
+/// same commit that stored its result.
 class KillTest {
 public:
     KillTest(const RunOptions& run, const KillOptions& options)
@@ -77,6 +78,9 @@ private:
         }
         for (const std::string& half : reading.halfPurchases) {
             fault(half);
+        }
+        for (const std::string& late : reading.lateResults) {
+            fault(late);
         }
 
         SqliteStore store(data_->path());

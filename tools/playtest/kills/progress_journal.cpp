@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
 #include "data/restaurants.h"
@@ -121,6 +122,76 @@ std::optional<std::string> halfPurchase(const PreferenceMap& before, const Prefe
     return std::nullopt;
 }
 
+template <class Key>
+std::string nameOf(const Key& key) {
+    return std::string(std::string_view(key.name));
+}
+
+/// What the finish of a level stores: the stars, keys, unlocks and what it paid.
+std::set<std::string> resultKeys() {
+    std::set<std::string> names;
+    for (const RestaurantInfo& restaurant : kRestaurants) {
+        for (int level = 0; level < keys::restaurantAndLevels.columns; ++level) {
+            names.insert(nameOf(keys::restaurantAndLevels(restaurant.number, level)));
+        }
+    }
+    for (int level = 0; level < keys::isMedalCollected.size; ++level) {
+        names.insert(nameOf(keys::isMedalCollected[level]));
+    }
+    for (const IntKey& key :
+         {keys::Medals, keys::coinsCount, keys::diamondsCount, keys::LastWonLevel, keys::HighestLevelUnlocked,
+          keys::totalLevelsWon, keys::latestUnlockedRestaurant, keys::totalCoinsEarned, keys::totalTipEarned,
+          keys::LederBoardScore}) {
+        names.insert(nameOf(key));
+    }
+    for (const FlagKey& key : {keys::NewResUnlocked, keys::HasGameEnded, keys::OurScameWorked}) {
+        names.insert(nameOf(key));
+    }
+    return names;
+}
+
+bool writes(const Json& written, const FlagKey& flag, bool value) {
+    const auto found = written.find(nameOf(flag));
+    return found != written.end() && *found == (value ? "true" : "false");
+}
+
+/// Follows each level's finish from the commit that marks the level over to the one that opens its result
+/// popup. The result must be in the first of them, so that a game killed in between finds it.
+class FinishWatch {
+public:
+    std::optional<std::string> committed(const Json& written, int commit) {
+        std::optional<std::string> late;
+        if (const std::optional<std::string> key = resultIn(written); key && endedIn_) {
+            late = fmt::format("commit {} stored {} after commit {} had ended the level", commit, *key,
+                               *endedIn_);
+        }
+        if (writes(written, keys::PopupAlreadyCalled, true) || writes(written, keys::isgameOver, false)) {
+            endedIn_.reset();
+        }
+        if (writes(written, keys::isgameOver, true)) {
+            endedIn_ = commit;
+        }
+        return late;
+    }
+
+private:
+    std::optional<std::string> resultIn(const Json& written) const {
+        // A pan may still burn a dish after the end, and that costs coins.
+        const bool chargesForBurning = written.contains(nameOf(keys::BurnedDishes));
+        for (const auto& [key, value] : written.items()) {
+            const bool isCharge = chargesForBurning && key == nameOf(keys::coinsCount);
+            if (resultKeys_.contains(key) && !isCharge) {
+                return key;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::set<std::string> resultKeys_ = resultKeys();
+    /// The commit that marked the level over, while its popup has not opened.
+    std::optional<int> endedIn_;
+};
+
 PreferenceMap applied(PreferenceMap values, const Json& changes) {
     if (changes.at("deletesAll").get<bool>()) {
         values.clear();
@@ -158,6 +229,8 @@ JournalReading readJournal(const std::filesystem::path& journal) {
     JournalReading reading;
     std::ifstream lines(journal);
     int commits = 0;
+    FinishWatch finish;
+    Json pending;
     for (std::string line; std::getline(lines, line);) {
         const Json entry = Json::parse(line, nullptr, false);
         if (entry.is_discarded()) {
@@ -167,6 +240,7 @@ JournalReading readJournal(const std::filesystem::path& journal) {
         if (entry.contains("loaded")) {
             reading.loaded = reading.committed = mapFrom(entry.at("loaded"));
         } else if (entry.contains("commit")) {
+            pending = entry.at("commit").at("written");
             reading.underWay = applied(reading.committed, entry.at("commit"));
             if (auto half = halfPurchase(reading.committed, *reading.underWay, ++commits)) {
                 reading.halfPurchases.push_back(std::move(*half));
@@ -175,6 +249,9 @@ JournalReading readJournal(const std::filesystem::path& journal) {
             if (entry.at("done").get<bool>() && reading.underWay) {
                 reading.committed = std::move(*reading.underWay);
                 ++reading.commits;
+                if (auto late = finish.committed(pending, commits)) {
+                    reading.lateResults.push_back(std::move(*late));
+                }
             }
             reading.underWay.reset();
         }

@@ -37,6 +37,8 @@ struct JournalReading {
     std::optional<PreferenceMap> underWay;
     /// Commits that spent coins and bought nothing, or bought something and spent nothing.
     std::vector<std::string> halfPurchases;
+    /// Results of a level that were stored after the commit that ended it.
+    std::vector<std::string> lateResults;
     /// Those that were seen to end well.
     int commits = 0;
 };
