@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "common/scene_request.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
@@ -10,11 +12,13 @@
 #include "level/pause/pause_manager.h"
 #include "level_steps.h"
 #include "scenes/kitchens/kitchen_layout.h"
+#include "support/scripted_services.h"
 
 namespace zestivo {
 namespace {
 
 using namespace SharedPreferences;
+using testing::ElementsAre;
 
 constexpr int kOutOfReach = 9999;
 constexpr double kWholeLevelSeconds = 400;
@@ -122,18 +126,22 @@ TEST_F(LevelScreens, ATapOnTheCoinsFreesTheSeatAndPaysNothingMore) {
 
 TEST_F(LevelScreens, PauseStopsTheClockAndTheSoundUntilResumeOrQuit) {
     openLevel(0, {.coins = kOutOfReach, .time = 60});
+    RecordedEvents& events = script<RecordedEvents>(outside().events);
     press("PauseBtn");
     stepSeconds(5);
     EXPECT_EQ(clockText(), "60");
     EXPECT_EQ(listenerVolume(), 0);
 
     press("PausePopup/Bg/Resume");
+    EXPECT_THAT(events.take(), ElementsAre("Pause_Popup_Event: Action_Performed='Continue' Level_Number=1"));
     stepSeconds(2);
     EXPECT_EQ(clockText(), "58");
     EXPECT_EQ(listenerVolume(), 1);
 
     press("PauseBtn");
     pressWhenReady("PausePopup/Bg/Quit");
+    EXPECT_THAT(events.take(),
+                ElementsAre("Pause_Popup_Event: Action_Performed='Back_To_MainMenu' Level_Number=1"));
     // As an offer does that opens behind the loading screen.
     setTimeScale(0);
     ASSERT_TRUE(reachesWorldScreen());
