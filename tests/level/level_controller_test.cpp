@@ -208,6 +208,37 @@ TEST_F(BareLevel, AGameClosedBeforeTheResultPopupKeepsTheResult) {
     }
 }
 
+TEST_F(BareLevel, TheSeventhLevelAsksMoreForThreeStarsUntilItIsFinishedOnce) {
+    constexpr int kSeventhLevel = 6;
+    constexpr int kFirstFinishThreeStarScore = 550;
+    struct Finish {
+        int level;
+        bool wasFinished;
+        int score;
+        /// 0 for a loss.
+        int stars;
+    };
+    const Finish finishes[] = {
+        {kSeventhLevel, false, kFirstFinishThreeStarScore - 1, 2},
+        {kSeventhLevel, false, kFirstFinishThreeStarScore, 3},
+        {kSeventhLevel, true, kThreeStarScore, 3},
+        {kSeventhLevel - 1, false, kThreeStarScore, 3},
+        {kSeventhLevel, false, kTwoStarScore - 1, 0},
+    };
+    for (const Finish& finish : finishes) {
+        prefs::OurScameWorked.set(finish.wasFinished);
+        prefs::restaurantAndLevels(kBreakfastRestaurant, finish.level).set(0);
+        open(kBreakfastRestaurant, finish.level, {.coins = kTwoStarScore});
+        Game::totalMoneyMade = finish.score;
+        // As the clock does when the time is up.
+        Game::gameIsFinished = true;
+        step();
+        EXPECT_EQ(prefs::restaurantAndLevels(kBreakfastRestaurant, finish.level).get(), finish.stars)
+            << "level " << finish.level << ", score " << finish.score;
+        EXPECT_EQ(prefs::OurScameWorked.get(), finish.wasFinished || finish.level == kSeventhLevel);
+    }
+}
+
 TEST_F(BareLevel, ALaterLevelOffersThreeMoreCustomersOnce) {
     prefs::diamondsCount.set(25);
     open(kFishRestaurant, 0, kOutOfReach);
