@@ -239,6 +239,16 @@ TEST_F(BareLevel, TheSeventhLevelAsksMoreForThreeStarsUntilItIsFinishedOnce) {
     }
 }
 
+TEST_F(BareLevel, CustomersRunningOutAreMetWithAnOfferFromTheSixthLevelOn) {
+    constexpr int kFirstLevelWithOffer = 5;
+    for (const int level : {kFirstLevelWithOffer - 1, kFirstLevelWithOffer}) {
+        open(kBreakfastRestaurant, level, kOutOfReach);
+        ASSERT_TRUE(waitFor([] { return isOpen(panels::kMoreCustomersOffer) || isOpen(panels::kLose); },
+                            kWholeLevelSeconds));
+        EXPECT_EQ(isOpen(panels::kMoreCustomersOffer), level == kFirstLevelWithOffer) << "level " << level;
+    }
+}
+
 TEST_F(BareLevel, ALaterLevelOffersThreeMoreCustomersOnce) {
     prefs::diamondsCount.set(25);
     open(kFishRestaurant, 0, kOutOfReach);
